@@ -21,21 +21,36 @@ public:
     // twips; rounded to whole pixels
     void setBox(float left, float top, float width, float height);
 
+    // Offers assistive technology a press action that clicks the label.
+    void setPressable(bool pressable) { m_pressable = pressable; }
+    bool pressable() const { return m_pressable; }
+    // The click a mouse would make, for assistive technology: run from the event loop, and only if
+    // the label can still be clicked then.
+    void press();
+    // Draws a frame inside the box while the label has keyboard focus.
+    void setFocusMark(bool mark) { m_focusMark = mark; }
+
 Q_SIGNALS:
     // A left press and release on the label. Hidden and disabled labels raise none, as on the
     // platform the design was made for. The receiver may unload the window.
     void clicked();
     // Every pointer move over the label; needs mouse tracking when no button is held.
     void mouseMoved();
+    // Keyboard focus arrived, by a key, assistive technology or the window's activation.
+    void focusReceived();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QFont m_designFont;
     bool m_pressed = false;
+    bool m_pressable = false;
+    bool m_focusMark = false;
 };
 
 // The design's family first, then what Debian installs for it (fonts-comic-neue, fonts-liberation2).
