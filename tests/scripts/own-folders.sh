@@ -5,8 +5,9 @@
 set -euo pipefail
 
 source_dir=$1
+. "$(dirname "$0")/../support/skip.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zumo-own.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+trap 'rm -rf --one-file-system "$scratch"' EXIT
 fail() {
     echo "FAIL: $*"
     exit 1
@@ -40,3 +41,18 @@ cp "$source_dir/scripts/build-windows-qt" "$scratch/checkout/scripts/"
 echo "set(ZUMO_WINDOWS_QT $scratch/cache/prefix)" >"$scratch/checkout/cmake/windows-toolchain.cmake"
 refuses "$scratch/cache/prefix" "$scratch/checkout/scripts/build-windows-qt"
 refuses "$scratch/cache/build" "$scratch/checkout/scripts/build-windows-qt"
+
+# A root of its own, to be remade with something still mounted in it: it stops, naming the mount,
+# and what the mount shows stays.
+[ "$(id -u)" -eq 0 ] || skip_or_fail "not root: a root with a mount in it needs a mount"
+mkdir -p "$scratch/root/proc" "$scratch/shown"
+touch "$scratch/root/.made-by-in-debian-13" "$scratch/root/.complete"
+echo "someone else's" >"$scratch/shown/theirs.txt"
+if ZUMO_DEBIAN_13_ROOT="$scratch/root" unshare --mount --propagation private bash -c \
+    'mount --bind "$1" "$2" && exec "$3" --rebuild true' bash "$scratch/shown" "$scratch/root/proc" \
+    "$source_dir/scripts/in-debian-13" >"$scratch/said" 2>&1; then
+    fail "in-debian-13 remade a root with a mount in it: $(cat "$scratch/said")"
+fi
+grep -q "is mounted in" "$scratch/said" || fail "in-debian-13 said: $(cat "$scratch/said")"
+[ "$(cat "$scratch/shown/theirs.txt")" = "someone else's" ] || fail "the mount's files went"
+echo "ok: $(cat "$scratch/said")"
