@@ -1,5 +1,6 @@
 # The two commands a new machine needs are `make run` and `make test`; both install what is missing.
-.PHONY: deps run test test-asan bench package repro-check format format-check clean windows test-windows
+.PHONY: deps run test test-asan bench package repro-check format format-check clean windows test-windows \
+	web
 
 EXE := zumo-or-no-zumo
 
@@ -61,6 +62,20 @@ windows:
 # The logic's tests, a whole game that a screen reader listens to, and the installer, under Wine.
 test-windows: windows
 	ctest --preset windows
+endif
+
+ifdef IN_DEBIAN_13
+# Debian 12's emscripten is too old for C++20: the page is built in the Debian 13 root and copied back.
+web:
+	scripts/in-debian-13 --out build/web make web
+else
+# The page in build/web: the logic compiled to WebAssembly by Debian's emscripten, and the page.
+web:
+	scripts/install-deps web
+	cmake --preset wasm
+	cmake --build --preset wasm
+	rm -rf build/web
+	cmake --install build/wasm --prefix build/web
 endif
 
 # The sources git knows; an empty list (no git, or not a checkout) stops the target rather than

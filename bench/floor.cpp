@@ -1,6 +1,6 @@
 // The start-up floor: an empty QApplication and one QWidget, shown as the game shows its lobby.
 // With --text the widget is a QLabel showing one word: the floor of a program that draws text.
-#include "ui/design.h"
+#include "design/design.h"
 
 #include <QApplication>
 #include <QLabel>

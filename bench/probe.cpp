@@ -2,7 +2,7 @@
 // window system as a player would, and reports on a pipe when each awaited frame has been flushed.
 #include "board/tables.h"
 #include "protocol.h"
-#include "ui/design.h"
+#include "design/design.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,9 +4,14 @@
 #include "board.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zumo {
+
+// Said once a board opens: how a player without a mouse begins.
+constexpr std::string_view KeyboardHint
+    = "Press Tab to reach the cases, and V to hear the amounts still in play.";
 
 // "Case 7, closed", "Case 7, your case, closed", "Case 7, your case, opened" or "Case 7, opened".
 std::string caseDescription(const BoardState &s, int index);

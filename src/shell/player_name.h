@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zumo {
 
@@ -14,11 +15,17 @@ public:
     virtual std::optional<std::string> value(const char *name) const = 0;
 };
 
+// The desktop's: the process environment.
 class ProcessEnvironment final : public Environment
 {
 public:
     std::optional<std::string> value(const char *name) const override;
 };
+
+// The platform's full Unicode upper case of UTF-8 text ("straße" → "STRASSE"), bytes that are not
+// UTF-8 replaced by U+FFFD. Each face's platform provides it: Qt on the desktop, the browser on the
+// web, whose case tables are the ones their users' other programs use.
+std::string upperCase(std::string_view utf8);
 
 // The name for PlayerName: the first of NWUSERNAME, LOGIN, USERNAME that is not empty once
 // upper-cased and trimmed of spaces, or "". Always valid UTF-8; otherwise exactly as the player set

@@ -76,8 +76,7 @@ frmViewer::frmViewer(Navigation &nav, RandomSource &random, const std::string &p
     m_announcer = new Announcer(client);
     m_heard.emplace(); // the window before its load step: whatever the step writes is news
     dispatch([this] { m_board.Form_Load(); });
-    m_announcer->say(
-        QStringLiteral("Press Tab to reach the cases, and V to hear the amounts still in play."));
+    m_announcer->say(toQString(KeyboardHint));
 }
 
 // Runs one event, then brings the view in line with the game, unless the event unloaded the

@@ -1,6 +1,8 @@
 // The classic face: WCAG contrast, the readability rule, the palette the windows fall back to.
 #include "classic_colours.h"
 
+#include "design/design.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,12 +46,13 @@ QPalette classicColours()
     // Qt's light palette, as the Fusion style gives it on a desktop without a scheme of its own:
     // the colours the README's screenshots show. The keyboard's focus mark lightens the highlight
     // where it would not stand out on a case block.
+    const auto rgb = [](std::uint32_t c) { return QColor::fromRgb(static_cast<QRgb>(c)); };
     QPalette p;
-    p.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
-    p.setColor(QPalette::Button, QColor(0xef, 0xef, 0xef));
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    p.setColor(QPalette::Window, rgb(design::ClassicFace));
+    p.setColor(QPalette::Button, rgb(design::ClassicFace));
+    p.setColor(QPalette::WindowText, rgb(design::ClassicText));
+    p.setColor(QPalette::ButtonText, rgb(design::ClassicText));
+    p.setColor(QPalette::Highlight, rgb(design::ClassicHighlight));
     return p;
 }
 

@@ -1,7 +1,8 @@
 // A label drawn from its design record, reporting Click and MouseMove as the design's labels do.
 #pragma once
 
-#include "design.h"
+#include "design/design.h"
+#include "qt_text.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // QMessageBox set up the one safe way: no static helpers, plain text, no parent.
 #include "message_box.h"
 
-#include "design.h"
+#include "qt_text.h"
 #include "desktop.h"
 #include "release.h"
 #include "window_frame.h"

@@ -1,7 +1,8 @@
 // What both windows share: the fixed client area below the menu bar, the title, the menus.
 #pragma once
 
-#include "design.h"
+#include "design/design.h"
+#include "qt_text.h"
 
 #include <QKeySequence>
 #include <QMainWindow>

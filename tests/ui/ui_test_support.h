@@ -4,7 +4,7 @@
 #include "board/board_host.h"
 #include "shell/player_name.h"
 #include "ui/board_window.h"
-#include "ui/design.h"
+#include "design/design.h"
 #include "ui/lobby_window.h"
 #include "ui/navigator.h"
 
