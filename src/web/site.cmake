@@ -1,5 +1,5 @@
-# The page's own files in the site: its fonts, made at build time, its modules, styles, icons and
-# service worker, and last the list of the site's files that the service worker caches.
+# What the site holds beside the page's own files: the fonts, made at build time, the scalable
+# icon, and last the list of the site's files that the service worker caches.
 # Included at the end of this directory's CMakeLists.txt, after every other install() rule: the
 # list is taken from the installed site, so it must see all of it.
 
@@ -23,14 +23,10 @@ add_custom_command(
 add_custom_target(zumo-web-fonts ALL DEPENDS ${zumo_fonts})
 install(FILES ${zumo_fonts} DESTINATION fonts)
 
-set(zumo_page_dir ${CMAKE_CURRENT_LIST_DIR}/page)
-file(GLOB zumo_page_files CONFIGURE_DEPENDS
-    ${zumo_page_dir}/*.html ${zumo_page_dir}/*.css ${zumo_page_dir}/*.js
-    ${zumo_page_dir}/*.webmanifest)
-list(REMOVE_ITEM zumo_page_files ${zumo_page_dir}/game.js) # installed with the module it loads
-install(FILES ${zumo_page_files} DESTINATION .)
-install(DIRECTORY ${zumo_page_dir}/icons DESTINATION .)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/../../data/icons/hicolor/scalable/apps/zumo-or-no-zumo.svg
-    DESTINATION icons)
+# The page's own files (page/*) are installed with the module; its scalable icon comes from the
+# desktop's, so both faces show one drawing.
+install(FILES
+    ${CMAKE_CURRENT_LIST_DIR}/../../data/icons/hicolor/scalable/apps/org.zumoornozumo.ZumoOrNoZumo.svg
+    DESTINATION . RENAME icon.svg)
 
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/site-list.cmake)
