@@ -41,9 +41,11 @@ IN_DEBIAN_13 := $(shell . /etc/os-release && [ "$$VERSION_CODENAME" = bookworm ]
 # Builds the .deb twice from clones of HEAD, in two unlike environments, and compares the bytes;
 # where Qt for Windows is built, the Windows files too.
 repro-check: deps
-	scripts/check-repro
 ifdef IN_DEBIAN_13
+	scripts/check-repro --deb
 	scripts/in-debian-13 scripts/check-repro --windows
+else
+	scripts/check-repro
 endif
 
 ifdef IN_DEBIAN_13
@@ -52,7 +54,7 @@ windows test-windows:
 	scripts/in-debian-13 --out 'build/windows/*.exe' --out 'build/windows/*.zip' make $@
 else
 # The Windows program, its portable .zip and its installer, in build/windows. The first run also
-# builds Qt for Windows, about 40 minutes; later runs find it in its cache.
+# builds Qt for Windows (the README says how long); later runs find it in its cache.
 windows:
 	scripts/install-deps windows
 	scripts/build-windows-qt

@@ -7,7 +7,8 @@
 set -eu
 
 binary=$1 probe=${2:-}
-command -v readelf >/dev/null || { echo "skip: no readelf"; exit 77; }
+. "$(dirname "$0")/../support/skip.sh"
+command -v readelf >/dev/null || skip_or_fail "no readelf"
 [ -f "$binary" ] || { echo "FAIL: no binary at $binary"; exit 1; }
 
 header=$(readelf --file-header --wide "$binary")

@@ -1,7 +1,9 @@
 #!/bin/sh
-# Validates desktop files and AppStream metainfo with freedesktop's own tools; exit 77 (skip) without them.
+# Validates desktop files and AppStream metainfo with freedesktop's own tools; without them a skip
+# (77), and under CI=true a failure.
 # usage: validate.sh FILE...   (*.desktop, *.metainfo.xml, or an install prefix holding share/)
 set -u
+. "$(dirname "$0")/../support/skip.sh"
 
 # AppStream 1.0 warns of a metainfo without a homepage; the game has none, and its metainfo names
 # none rather than invent one. AppStream 0.16 knows neither that check nor the <developer> block
@@ -20,7 +22,7 @@ status=0
 for file in "$@"; do
     case $file in
     *.desktop)
-        command -v desktop-file-validate >/dev/null || { echo "skip: no desktop-file-validate"; exit 77; }
+        command -v desktop-file-validate >/dev/null || skip_or_fail "no desktop-file-validate"
         # It exits 0 on warnings such as a deprecated key, and those are the keys that desktops
         # disagree about; so any output at all counts as a failure.
         report=$(desktop-file-validate "$file" 2>&1) || status=1
@@ -30,14 +32,14 @@ for file in "$@"; do
         fi
         ;;
     *.metainfo.xml)
-        command -v appstreamcli >/dev/null || { echo "skip: no appstreamcli"; exit 77; }
+        command -v appstreamcli >/dev/null || skip_or_fail "no appstreamcli"
         # The pedantic note upper case in the component id stays: it is the reverse-DNS id that
         # also names the desktop file and the icons.
         appstream validate --no-net --pedantic "$file" || status=1
         ;;
     *)
         if [ -d "$file" ]; then
-            command -v appstreamcli >/dev/null || { echo "skip: no appstreamcli"; exit 77; }
+            command -v appstreamcli >/dev/null || skip_or_fail "no appstreamcli"
             # Over a whole tree it also checks that the metainfo's launchable desktop file is there.
             appstream validate-tree --no-net --pedantic "$file" || status=1
             continue

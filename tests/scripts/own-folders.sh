@@ -42,6 +42,16 @@ echo "set(ZUMO_WINDOWS_QT $scratch/cache/prefix)" >"$scratch/checkout/cmake/wind
 refuses "$scratch/cache/prefix" "$scratch/checkout/scripts/build-windows-qt"
 refuses "$scratch/cache/build" "$scratch/checkout/scripts/build-windows-qt"
 
+# A prefix with no mark but the key that build-windows-qt writes last into a Qt it built is its own:
+# asked, it says why that Qt is not the one wanted, not that the folder is someone else's.
+mkdir -p "$scratch/cache/prefix"
+echo "a key of another Qt" >"$scratch/cache/prefix/zumo-qt-key"
+! "$scratch/checkout/scripts/build-windows-qt" --check >"$scratch/said" 2>&1 ||
+    fail "build-windows-qt --check passed a Qt of another key"
+! grep -q "is not a folder this script made" "$scratch/said" ||
+    fail "build-windows-qt disowned a Qt it built: $(cat "$scratch/said")"
+echo "ok: $(cat "$scratch/said")"
+
 # A root of its own, to be remade with something still mounted in it: it stops, naming the mount,
 # and what the mount shows stays.
 [ "$(id -u)" -eq 0 ] || skip_or_fail "not root: a root with a mount in it needs a mount"

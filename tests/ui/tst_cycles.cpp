@@ -143,8 +143,14 @@ protected:
 // A board or lobby that leaves one object or a few kilobytes behind would add up over an evening.
 TEST_F(Cycles, aThousandNewGameAndReturnToLobbyCyclesGiveBackEveryQObjectAndTheMemory)
 {
-    if (!ObjectCensus::available())
+    if (!ObjectCensus::available()) {
+        // CI builds against the Qt this test is written for: there a missing hook is a broken
+        // build, and a skip would let the run look green without the census.
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))
+            FAIL()
+                << "QtCore's object hooks are missing or taken (under CI=true nothing is skipped)";
         GTEST_SKIP() << "QtCore's object hooks are missing or taken";
+    }
     ObjectCensus census;
     // The first games make what Qt creates once and keeps (styles, fonts, caches).
     for (int i = 0; i < 50; ++i)
