@@ -148,7 +148,7 @@ public:
     {
         if (m_waiting)
             return refused();
-        m_board = std::make_unique<Board>(*this, m_random, m_playerName);
+        m_board = std::make_unique<Board>(static_cast<BoardHost &>(*this), m_random, m_playerName);
         m_heard = BoardState {}; // the board before its load step: whatever the step writes is news
         m_board->Form_Load();
         std::vector<std::string> heard = announcements(*m_heard, m_board->state());

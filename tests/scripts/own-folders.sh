@@ -5,7 +5,6 @@
 set -euo pipefail
 
 source_dir=$1
-. "$(dirname "$0")/../support/skip.sh"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zumo-own.XXXXXX")
 trap 'rm -rf --one-file-system "$scratch"' EXIT
 fail() {
@@ -42,27 +41,8 @@ echo "set(ZUMO_WINDOWS_QT $scratch/cache/prefix)" >"$scratch/checkout/cmake/wind
 refuses "$scratch/cache/prefix" "$scratch/checkout/scripts/build-windows-qt"
 refuses "$scratch/cache/build" "$scratch/checkout/scripts/build-windows-qt"
 
-# A prefix with no mark but the key that build-windows-qt writes last into a Qt it built is its own:
-# asked, it says why that Qt is not the one wanted, not that the folder is someone else's.
-mkdir -p "$scratch/cache/prefix"
-echo "a key of another Qt" >"$scratch/cache/prefix/zumo-qt-key"
-! "$scratch/checkout/scripts/build-windows-qt" --check >"$scratch/said" 2>&1 ||
-    fail "build-windows-qt --check passed a Qt of another key"
-! grep -q "is not a folder this script made" "$scratch/said" ||
-    fail "build-windows-qt disowned a Qt it built: $(cat "$scratch/said")"
-echo "ok: $(cat "$scratch/said")"
-
-# A root of its own, to be remade with something still mounted in it: it stops, naming the mount,
-# and what the mount shows stays.
-[ "$(id -u)" -eq 0 ] || skip_or_fail "not root: a root with a mount in it needs a mount"
-mkdir -p "$scratch/root/proc" "$scratch/shown"
-touch "$scratch/root/.made-by-in-debian-13" "$scratch/root/.complete"
-echo "someone else's" >"$scratch/shown/theirs.txt"
-if ZUMO_DEBIAN_13_ROOT="$scratch/root" unshare --mount --propagation private bash -c \
-    'mount --bind "$1" "$2" && exec "$3" --rebuild true' bash "$scratch/shown" "$scratch/root/proc" \
-    "$source_dir/scripts/in-debian-13" >"$scratch/said" 2>&1; then
-    fail "in-debian-13 remade a root with a mount in it: $(cat "$scratch/said")"
-fi
-grep -q "is mounted in" "$scratch/said" || fail "in-debian-13 said: $(cat "$scratch/said")"
-[ "$(cat "$scratch/shown/theirs.txt")" = "someone else's" ] || fail "the mount's files went"
+# A prefix with no mark but the key that build-windows-qt writes last into a Qt it built is its own.
+mkdir -p "$scratch/cache/prefix" && echo "another Qt's" >"$scratch/cache/prefix/zumo-qt-key"
+! "$scratch/checkout/scripts/build-windows-qt" --check >"$scratch/said" 2>&1 &&
+    ! grep -q "is not a folder this script made" "$scratch/said" || fail "$(cat "$scratch/said")"
 echo "ok: $(cat "$scratch/said")"

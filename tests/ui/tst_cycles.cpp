@@ -144,8 +144,7 @@ protected:
 TEST_F(Cycles, aThousandNewGameAndReturnToLobbyCyclesGiveBackEveryQObjectAndTheMemory)
 {
     if (!ObjectCensus::available()) {
-        // CI builds against the Qt this test is written for: there a missing hook is a broken
-        // build, and a skip would let the run look green without the census.
+        // CI has the Qt this census is written for: a skip there would pass a broken build.
         if (qEnvironmentVariable("CI") == QLatin1String("true"))
             FAIL()
                 << "QtCore's object hooks are missing or taken (under CI=true nothing is skipped)";
