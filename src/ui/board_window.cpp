@@ -39,6 +39,10 @@ void describe(QLabel *label, const std::string &description)
 frmViewer::frmViewer(Navigation &nav, RandomSource &random, const std::string &playerName)
     : m_nav(nav)
     , m_board(*this, random, playerName)
+    , m_activating([this](QWidget &target, int) {
+        if (const int held = caseOf(&target); held >= 0 && !m_handedOver)
+            lblCase_Click(held); // may unload the window: nothing may follow
+    })
 {
     buildFrame(*this, design::BoardClient);
     QWidget *client = centralWidget();
@@ -261,11 +265,8 @@ void frmViewer::keyPressEvent(QKeyEvent *event)
 
 void frmViewer::keyReleaseEvent(QKeyEvent *event)
 {
-    const int held = m_handedOver ? -1 : caseOf(m_activating.release(*event, focusWidget()));
-    if (held >= 0) {
-        lblCase_Click(held); // may unload the window: nothing may follow
-        return;
-    }
+    if (!m_handedOver && m_activating.release(*event, focusWidget()))
+        return; // the window may be unloaded: nothing may follow
     QMainWindow::keyReleaseEvent(event);
 }
 

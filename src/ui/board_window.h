@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "held_key.h"
 #include "window_frame.h"
 
 #include <QMainWindow>

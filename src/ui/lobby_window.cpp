@@ -24,6 +24,11 @@ constexpr std::array<void (frmMenu::*)(), 4> CommandClicks { &frmMenu::lblNew_Cl
 frmMenu::frmMenu(Navigation &nav, const Environment &env, std::string &playerName)
     : m_nav(nav)
     , m_lobby(*this, env, playerName)
+    , m_activating([this](QWidget &target, int) {
+        const auto it = std::find(m_commands.begin(), m_commands.end(), &target);
+        if (it != m_commands.end() && !m_handedOver)
+            (this->*CommandClicks[static_cast<std::size_t>(it - m_commands.begin())])();
+    })
 {
     buildFrame(*this, design::LobbyClient);
     createLabels(centralWidget(), design::LobbyLabels);
@@ -148,12 +153,8 @@ void frmMenu::keyPressEvent(QKeyEvent *event)
 
 void frmMenu::keyReleaseEvent(QKeyEvent *event)
 {
-    const QWidget *target = m_handedOver ? nullptr : m_activating.release(*event, focusWidget());
-    const auto it = std::find(m_commands.begin(), m_commands.end(), target);
-    if (it != m_commands.end()) {
-        (this->*CommandClicks[static_cast<std::size_t>(it - m_commands.begin())])();
+    if (!m_handedOver && m_activating.release(*event, focusWidget()))
         return; // the window may be unloaded: nothing may follow
-    }
     QMainWindow::keyReleaseEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // frmMenu, the lobby: title, four command labels with their hover highlight, and the menus.
 #pragma once
 
+#include "held_key.h"
 #include "shell/lobby.h"
 #include "window_frame.h"
 

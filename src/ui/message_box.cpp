@@ -1,10 +1,10 @@
 // QMessageBox set up the one safe way: no static helpers, plain text, no parent.
 #include "message_box.h"
 
-#include "qt_text.h"
 #include "desktop.h"
+#include "held_key.h"
+#include "qt_text.h"
 #include "release.h"
-#include "window_frame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -26,6 +26,7 @@ class AnswerWhenLetGo final : public QObject
 public:
     explicit AnswerWhenLetGo(QMessageBox &box)
         : m_box(box)
+        , m_held([this](QWidget &target, int key) { answer(target, key); })
     {
         // The box's buttons, not only the box, take the keys: the focused one answers Return.
         QApplication::instance()->installEventFilter(this);
@@ -43,20 +44,22 @@ protected:
             || (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter
                 && key.key() != Qt::Key_Escape))
             return false;
-        if (press) {
+        if (press)
             m_held.press(key, static_cast<QWidget *>(watched));
-            return true;
-        }
-        if (m_held.release(key, static_cast<QWidget *>(watched))) {
-            QKeyEvent answer(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
-            m_answering = true;
-            QCoreApplication::sendEvent(watched, &answer);
-            m_answering = false;
-        }
+        else
+            m_held.release(key, static_cast<QWidget *>(watched));
         return true;
     }
 
 private:
+    void answer(QWidget &target, int key)
+    {
+        QKeyEvent answer(QEvent::KeyPress, key, Qt::NoModifier);
+        m_answering = true;
+        QCoreApplication::sendEvent(&target, &answer);
+        m_answering = false;
+    }
+
     QMessageBox &m_box;
     HeldKey m_held;
     bool m_answering = false;

@@ -153,44 +153,4 @@ PlayKey playKey(const QKeyEvent &event)
     }
 }
 
-HeldKey::HeldKey()
-{
-    // The window's own activation is no move: the focus comes back to where it was.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *from, QWidget *to) {
-        if (m_target && (from == m_target || (to && to->window() != m_target->window())))
-            forget();
-    });
-}
-
-void HeldKey::press(const QKeyEvent &event, QWidget *target)
-{
-    // X11 repeats a held key as a release and a press with one time stamp, which Qt now and then
-    // takes for a real release and press: the press would take a new target. Keys made up
-    // elsewhere (tests; the copies the accessibility bridge hands on) lack a scan code or a time.
-    const bool repeat = event.isAutoRepeat()
-        || (event.nativeScanCode() != 0 && event.timestamp() != 0
-            && event.nativeScanCode() == m_released.nativeScanCode
-            && event.timestamp() == m_released.timestamp);
-    if (!repeat) {
-        m_key = event.key();
-        m_target = target;
-    }
-}
-
-QWidget *HeldKey::release(const QKeyEvent &event, const QWidget *focus)
-{
-    m_released = { event.nativeScanCode(), event.timestamp() };
-    if (event.isAutoRepeat() || event.key() != m_key)
-        return nullptr;
-    QWidget *target = m_target;
-    forget();
-    return target == focus ? target : nullptr;
-}
-
-void HeldKey::forget()
-{
-    m_key = 0;
-    m_target = nullptr;
-}
-
 } // namespace zumo

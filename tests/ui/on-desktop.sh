@@ -2,6 +2,7 @@
 # Runs a test program on a desktop of its own and fails it on anything it prints on stderr beyond
 # Qt's debug and info messages:
 #   wayland          native Wayland, under a private headless Weston;
+#   x11              a private X server and session bus;
 #   kde REGISTRAR    a private X server and session bus, as a KDE session with a dark colour
 #                    scheme (a private kdeglobals) and a global menu (the REGISTRAR program);
 #   orca             a private X server and session bus with the accessibility bus and the Orca
@@ -9,7 +10,7 @@
 #                    into a log: the program finds it in ZUMO_SPEECH_LOG, a "said TEXT" line when
 #                    an utterance starts and "done" once it has been spoken, at
 #                    ZUMO_SPEECH_MS_PER_CHAR (killed before "done" when Orca cuts it off).
-# usage: on-desktop.sh wayland PROGRAM [ARGS...]
+# usage: on-desktop.sh wayland|x11 PROGRAM [ARGS...]
 #        on-desktop.sh kde REGISTRAR PROGRAM [ARGS...]
 #        on-desktop.sh orca PROGRAM [ARGS...]
 # Exits 77 (ctest's skip) only where the desktop's servers are not installed, and never in CI.
@@ -21,10 +22,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/skip.sh"
 case $mode in
 wayland) servers=(weston) ;;
+x11) servers=(Xvfb dbus-run-session) ;;
 kde) servers=(Xvfb dbus-run-session) ;;
 orca) servers=(Xvfb dbus-run-session orca speech-dispatcher xdotool /usr/libexec/at-spi-bus-launcher) ;;
 *)
-    echo "usage: $0 wayland|kde|orca [REGISTRAR] PROGRAM [ARGS...]" >&2
+    echo "usage: $0 wayland|x11|kde|orca [REGISTRAR] PROGRAM [ARGS...]" >&2
     exit 2
     ;;
 esac
@@ -96,6 +98,12 @@ wayland)
     # In a sanitizer build: libwayland-client and Mesa keep no frame pointers, so only a full
     # unwind names the Qt functions that tests/lsan.supp suppresses their leaks by.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+    ;;
+x11)
+    start_x
+    export QT_QPA_PLATFORM=xcb
+    # In a sanitizer build: libxkbcommon-x11 hands strndup() a bounded, unterminated buffer.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
     ;;
 kde)
     registrar=$1

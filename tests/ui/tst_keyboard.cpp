@@ -1,4 +1,5 @@
 // Playing without a mouse: keys move the focus and click, but only once the player asks for them.
+#include "ui/held_key.h"
 #include "ui_test_support.h"
 
 #include <QAccessible>
@@ -130,6 +131,9 @@ TEST_P(KeySequences, actOnWhatTheKeyWentDownOnOrNotAtAll)
     if (!inLobby)
         typeKey(w = newGame(), Qt::Key_Tab);
     QWindow *handle = w->windowHandle();
+    const auto acted = [&] {
+        return programEnds != 0 || (inLobby ? board() != nullptr : board()->state().stage != 0);
+    };
     QWidget other;
     quint64 time = 0;
     const auto repeat = [&](bool flagged) { // as X11 repeats a held key: let go and down again
@@ -149,8 +153,12 @@ TEST_P(KeySequences, actOnWhatTheKeyWentDownOnOrNotAtAll)
             QTest::keyRelease(handle, Qt::Key_Return);
             break;
         case Step::Repeat:
-        case Step::Misread: // as Qt now and then takes the pair for a real release and press
-            repeat(step == Step::Repeat);
+            repeat(true);
+            break;
+        case Step::Misread: // as Qt on X11 now and then takes the pair for a real release and press
+            repeat(false);
+            QTest::qWait(static_cast<int>(2 * HeldKey::RepeatWindow.count()));
+            EXPECT_FALSE(acted()) << "acted while the key was still down";
             break;
         case Step::Arrow:
         case Step::Back:
@@ -195,13 +203,18 @@ const Sequence Sequences[] = {
     { "windowLostTheFocus", false, { Down, Away, Up }, false },
     { "strayRelease", false, { Up }, false },
     { "heldSinceBeforeTheWindowHadTheFocus", false, { Repeat, Up }, false },
+};
+// Where Qt runs on X11 (the x11 desktop test), whose repeats Qt now and then misreads.
+const Sequence X11Sequences[] = {
+    { "heldThroughMisreadRepeatsActsOnceLetGo", false, { Down, Misread, Misread, Up }, true },
     { "lobbyPointerOverExitWhileRepeatsAreMisread", true, { Down, Pointer, Misread, Misread, Up },
         false },
     { "arrowMovedTheFocusWhileRepeatsAreMisread", false, { Down, Arrow, Misread, Misread, Up },
         false },
 };
-INSTANTIATE_TEST_SUITE_P(Keyboard, KeySequences, testing::ValuesIn(Sequences),
-    [](const auto &row) { return std::string(row.param.name); });
+const auto rowName = [](const auto &row) { return std::string(row.param.name); };
+INSTANTIATE_TEST_SUITE_P(Keyboard, KeySequences, testing::ValuesIn(Sequences), rowName);
+INSTANTIATE_TEST_SUITE_P(X11, KeySequences, testing::ValuesIn(X11Sequences), rowName);
 
 } // namespace
 } // namespace zumo::test
