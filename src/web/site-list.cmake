@@ -1,6 +1,9 @@
 # Install step: writes site.js, the list of every file of the installed site with a version made of
 # their bytes, for the service worker to cache. A hash and no date, so one commit gives one site.
 set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+# A relative prefix (cmake --install --prefix build/web) is taken from where the install runs;
+# file(GLOB ... RELATIVE) would otherwise find nothing under it.
+file(REAL_PATH "${root}" root BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/*")
 list(REMOVE_ITEM files site.js sw.js) # the worker itself is no page file to cache
 list(SORT files)

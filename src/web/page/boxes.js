@@ -1,0 +1,91 @@
+// The game's boxes: one modal dialog, named by its text, answered by a button, by Return, Enter or
+// Space let go on a button, or by Escape let go (No, or OK). A native button clicks as Return goes
+// down and again with each repeat: a player holding Return on a stage's last case would accept the
+// offer that the case brings. So a key answers only when it comes up, and only if it went down in
+// this box, on the button that still has the focus.
+
+const AnswerKeys = new Set(['Enter', 'NumpadEnter', 'Space', 'Escape']);
+
+export function createBoxes({ dialog, announcer, drawView }) {
+    const text = dialog.querySelector('#box-text');
+    const yes = dialog.querySelector('#box-yes');
+    const no = dialog.querySelector('#box-no');
+    const ok = dialog.querySelector('#box-ok');
+    let answer = null; // resolves the open box
+    let held = null; // { code, target }: the key that went down in the box
+
+    function close(result) {
+        if (!answer)
+            return;
+        const resolve = answer;
+        answer = null;
+        held = null;
+        dialog.close();
+        resolve(result);
+    }
+
+    function escapeAnswer() {
+        close(false); // No; an OK box has nothing else to say
+    }
+
+    dialog.addEventListener('keydown', (event) => {
+        if (!AnswerKeys.has(event.code) || event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        event.preventDefault(); // no click on the way down, no cancel
+        event.stopPropagation();
+        if (!event.repeat)
+            held = { code: event.code, target: document.activeElement };
+    });
+    dialog.addEventListener('keyup', (event) => {
+        if (!AnswerKeys.has(event.code))
+            return;
+        event.preventDefault(); // Space clicks a button on its way up
+        event.stopPropagation();
+        const down = held;
+        if (!down || down.code !== event.code)
+            return;
+        held = null;
+        if (event.code === 'Escape')
+            escapeAnswer();
+        else if (down.target === document.activeElement && down.target.closest('#box'))
+            down.target.click();
+    });
+    // The platform's own way out (a phone's back gesture): the same as Escape.
+    dialog.addEventListener('cancel', (event) => {
+        event.preventDefault();
+        escapeAnswer();
+    });
+    yes.addEventListener('click', () => close(true));
+    no.addEventListener('click', () => close(false));
+    ok.addEventListener('click', () => close(true));
+
+    return {
+        get open() {
+            return answer !== null;
+        },
+        // The logic's box: draws the view it brings first, so that the board behind the box shows
+        // what led to it, then waits for the answer. True for Yes and OK.
+        box({ kind, text: message, view }) {
+            announcer.hold();
+            if (view)
+                drawView(view);
+            const before = document.activeElement;
+            text.textContent = message;
+            const asking = kind === 'yesno';
+            yes.hidden = !asking;
+            no.hidden = !asking;
+            ok.hidden = asking;
+            return new Promise((resolve) => {
+                answer = resolve;
+                dialog.showModal();
+                (asking ? yes : ok).focus();
+            }).then((result) => {
+                // The focus back where it was, then what waited is said after it.
+                if (before instanceof HTMLElement && before.isConnected && !before.closest('[hidden]'))
+                    before.focus();
+                announcer.release();
+                return result;
+            });
+        },
+    };
+}

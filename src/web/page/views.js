@@ -1,0 +1,129 @@
+// The two windows' client areas as elements, made from the design table, and drawn from the views
+// the logic returns. The page decides nothing here: it shows.
+
+import * as design from './design.js';
+
+const CaseCount = 25;
+// An opened amount turns white on the value boards.
+const OpenedColour = design.board.openedColor ?? '#ffffff';
+
+function label(tag, spec) {
+    const element = document.createElement(tag);
+    element.className = spec.className;
+    if (tag === 'button') {
+        element.type = 'button';
+        // A span that fills the box keeps the caption at its top, where the desktop draws it.
+        const caption = document.createElement('span');
+        caption.textContent = spec.caption;
+        element.append(caption);
+    } else {
+        element.textContent = spec.caption;
+    }
+    return element;
+}
+
+function captionOf(element) {
+    return element.firstElementChild ?? element;
+}
+
+function place(element, [left, top, width, height]) {
+    const style = element.style;
+    style.left = `${left}px`;
+    style.top = `${top}px`;
+    style.width = `${width}px`;
+    style.height = `${height}px`;
+}
+
+export function buildLobby(client) {
+    const commands = [];
+    for (const spec of design.lobby.labels) {
+        const command = design.lobby.commands.indexOf(spec.className);
+        // The title is the page's heading; the commands are what the player presses.
+        const element = label(command >= 0 ? 'button' : spec.className === 'lblTitle' ? 'h1' : 'div', spec);
+        if (command >= 0) {
+            element.tabIndex = -1; // the keys move among them (keys.js), not the browser's Tab
+            commands[command] = element;
+        }
+        client.append(element);
+    }
+    return {
+        commands,
+        draw(view) {
+            view.fontPx.forEach((px, i) => {
+                commands[i].style.fontSize = `${px}px`;
+            });
+        },
+    };
+}
+
+export function buildBoard(client) {
+    let task = null;
+    for (const spec of design.board.labels) {
+        const element = label(spec.className === 'lblTitle' ? 'h1' : 'div', spec);
+        if (spec.className === design.board.taskLabel)
+            task = element;
+        client.append(element);
+    }
+    const values = [];
+    for (let i = 0; i < CaseCount; ++i) {
+        const value = document.createElement('div');
+        value.className = design.board.valueLabel.className;
+        value.id = `value-${i + 1}`;
+        values.push(value);
+        client.append(value);
+    }
+    // After the values, so that the cases are drawn above everything, the sliding one above the task.
+    const cases = [];
+    for (let i = 0; i < CaseCount; ++i) {
+        const button = label('button', { className: design.board.caseLabel.className, caption: '' });
+        button.id = `case-${i + 1}`;
+        button.tabIndex = -1;
+        cases.push(button);
+        client.append(button);
+    }
+    // For a reader in browse mode, which takes the V key for itself: a button it finds and presses.
+    const amounts = document.createElement('button');
+    amounts.type = 'button';
+    amounts.id = 'amounts';
+    amounts.className = 'unseen';
+    amounts.tabIndex = -1;
+    amounts.textContent = 'Amounts still in play';
+    client.append(amounts);
+
+    return {
+        cases,
+        values,
+        amounts,
+        draw(view) {
+            view.cases.forEach((slot, i) => {
+                const button = cases[i];
+                captionOf(button).textContent = slot.caption;
+                button.setAttribute('aria-label', `Case ${i + 1}`); // the caption may show an amount
+                setDescription(button, slot.description);
+                place(button, slot.box);
+                button.hidden = !slot.visible;
+                // Not `disabled`: a disabled button drops the focus, and the focus moves first.
+                if (slot.enabled)
+                    button.removeAttribute('aria-disabled');
+                else
+                    button.setAttribute('aria-disabled', 'true');
+                button.dataset.inPlay = slot.inPlay ? 'true' : 'false';
+            });
+            view.values.forEach((slot, i) => {
+                const value = values[i];
+                value.textContent = slot.caption;
+                place(value, slot.box);
+                value.style.color = slot.white ? OpenedColour : '';
+                setDescription(value, slot.description);
+            });
+            if (task)
+                task.textContent = view.task;
+        },
+    };
+}
+
+// The state a sighted player sees in colour and place ("Case 7, your case, closed").
+function setDescription(element, description) {
+    if (element.getAttribute('aria-description') !== description)
+        element.setAttribute('aria-description', description);
+}
