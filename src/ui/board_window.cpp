@@ -5,6 +5,7 @@
 #include "board/case_order.h"
 #include "board/descriptions.h"
 #include "label.h"
+#include "menus.h"
 #include "message_box.h"
 #include "navigation.h"
 #include "window_frame.h"
@@ -67,15 +68,9 @@ frmViewer::frmViewer(Navigation &nav, RandomSource &random, const std::string &p
     m_tmrMoveCase->setTimerType(Qt::PreciseTimer); // what Linux makes of <= 20 ms anyway; says why
     connect(m_tmrMoveCase, &QTimer::timeout, this, &frmViewer::tmrMoveCase_Timer);
 
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuFile->addAction(
-        QStringLiteral("Return to Lobby"), ctrl(Qt::Key_R), this, &frmViewer::mnuMenu_Click);
-    mnuFile->addAction(QStringLiteral("Exit"), ctrl(Qt::Key_X), this, &frmViewer::mnuExit_Click);
-    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
-    mnuHelp->addAction(
-        QStringLiteral("How to Play"), ctrl(Qt::Key_H), this, &frmViewer::mnuHow_Click);
-    mnuHelp->addAction(
-        QStringLiteral("About the Game"), ctrl(Qt::Key_A), this, &frmViewer::mnuAbout_Click);
+    buildMenus<frmViewer>(*this, design::BoardMenus,
+        { { "mnuMenu", &frmViewer::mnuMenu_Click }, { "mnuExit", &frmViewer::mnuExit_Click },
+            { "mnuHow", &frmViewer::mnuHow_Click }, { "mnuAbout", &frmViewer::mnuAbout_Click } });
 
     m_announcer = new Announcer(client);
     m_heard.emplace(); // the window before its load step: whatever the step writes is news

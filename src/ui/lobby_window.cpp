@@ -2,6 +2,7 @@
 #include "lobby_window.h"
 
 #include "label.h"
+#include "menus.h"
 #include "message_box.h"
 #include "navigation.h"
 #include "window_frame.h"
@@ -47,14 +48,9 @@ frmMenu::frmMenu(Navigation &nav, const Environment &env, std::string &playerNam
         m_commands[i] = label;
     }
 
-    QMenu *mnuFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnuFile->addAction(QStringLiteral("New Game"), ctrl(Qt::Key_N), this, &frmMenu::lblNew_Click);
-    mnuFile->addAction(QStringLiteral("Exit"), ctrl(Qt::Key_X), this, &frmMenu::lblExit_Click);
-    QMenu *mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
-    mnuHelp->addAction(
-        QStringLiteral("How to Play"), ctrl(Qt::Key_H), this, &frmMenu::lblHelp_Click);
-    mnuHelp->addAction(
-        QStringLiteral("About the Game"), ctrl(Qt::Key_A), this, &frmMenu::lblAbout_Click);
+    buildMenus<frmMenu>(*this, design::LobbyMenus,
+        { { "mnuNew", &frmMenu::lblNew_Click }, { "mnuExit", &frmMenu::lblExit_Click },
+            { "mnuHow", &frmMenu::lblHelp_Click }, { "mnuAbout", &frmMenu::lblAbout_Click } });
 
     m_lobby.Form_Load();
     syncFontSizes();
