@@ -142,7 +142,7 @@ export function buildMenus(bar, menus, run) {
     function giveBack() {
         const back = returnFocus;
         returnFocus = null;
-        if (back instanceof HTMLElement && back.isConnected && !back.closest('[hidden]'))
+        if (back instanceof HTMLElement && back !== document.body && back.isConnected && !back.closest('[hidden]'))
             back.focus();
         else
             document.activeElement?.blur();
