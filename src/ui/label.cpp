@@ -5,16 +5,19 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <string_view>
 
 namespace zumo {
 
 namespace {
 
-QStringList familiesFor(std::string_view name)
+QStringList candidatesFor(std::string_view name)
 {
     const QString family = toQString(name);
     if (name == "Comic Sans MS")
@@ -26,6 +29,33 @@ QStringList familiesFor(std::string_view name)
     if (name == "MS Sans Serif")
         return { family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
     return { family };
+}
+
+// The first candidate the machine has, alone: the face Qt settles on anyway after trying the
+// others in turn. A font naming more than one family has Qt sort every installed font into a
+// fallback list for it at once (through fontconfig on Linux: 7 % of the instructions to the
+// lobby's first frame); with one family that list waits until a caption has a character the face
+// lacks. Where the machine has none of them, Qt gets the whole list.
+QStringList familiesFor(std::string_view name)
+{
+    static QHash<QString, QStringList> chosen; // the UI thread's alone
+    const QString key = toQString(name);
+    if (const auto it = chosen.constFind(key); it != chosen.cend())
+        return *it;
+    QStringList families = candidatesFor(name);
+    // QFontDatabase::hasFamily would ask fontconfig for aliases, nearly as dear as the list.
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&](const QString &family) {
+        return std::any_of(installed.begin(), installed.end(), [&](const QString &entry) {
+            return entry.compare(family, Qt::CaseInsensitive) == 0
+                || entry.startsWith(family + QStringLiteral(" ["), Qt::CaseInsensitive); // foundry
+        });
+    };
+    if (const auto it = std::find_if(families.begin(), families.end(), isInstalled);
+        it != families.end())
+        families = QStringList { *it };
+    chosen.insert(key, families);
+    return families;
 }
 
 QColor fixedColour(Colour colour) // &HBBGGRR

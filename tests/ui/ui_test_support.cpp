@@ -117,9 +117,10 @@ void expectDrawnAsDesigned(const QLabel *label, const design::LabelDesign &desig
     SCOPED_TRACE(label->objectName().toStdString());
     EXPECT_EQ(label->geometry(), box);
     const QFont font = label->font();
-    EXPECT_EQ(font.families().value(0).toStdString(), design.Font.name);
-    EXPECT_TRUE(font.families().contains(QFontInfo(font).family()))
-        << "fell back to " << QFontInfo(font).family().toStdString();
+    // One face the machine has, the design's or its stand-in, and drawn in that face: a family
+    // Qt had to fall back from would cost every installed font sorted into a list first.
+    EXPECT_EQ(font.families(), QStringList { QFontInfo(font).family() })
+        << "for " << design.Font.name << " fell back to " << QFontInfo(font).family().toStdString();
     EXPECT_EQ(font.pixelSize(), design::pixelSize(design.Font.points));
     EXPECT_EQ(font.bold(), design.Font.bold);
     EXPECT_EQ(font.italic(), design.Font.italic);
