@@ -45,7 +45,7 @@ try {
     const { loadGame } = await import('./game.js');
     game = await loadGame({ box: (request) => boxes.box(request) });
 } catch (error) {
-    const loading = $('#loading');
+    const loading = $('#load-failed');
     loading.textContent = 'The game could not be loaded in this browser.';
     loading.hidden = false;
     throw error;
@@ -63,7 +63,13 @@ installKeys({
     keyboardPlay: () => boardKeyboard,
     menus: () => menus[current],
     shortcutLetters: () => design[current].menus.flatMap((menu) => menu.items.map((item) => item.key)),
-    shortcut: (letter) => (current === 'lobby' ? lobbyMenu(letter) : boardMenu(letter)),
+    shortcut: (letter) => {
+        menus[current].close();
+        if (current === 'lobby')
+            lobbyMenu(letter);
+        else
+            boardMenu(letter);
+    },
     move: (move) => (current === 'lobby' ? moveInLobby(move) : moveOnBoard(move)),
     activatable: (element) => lobby.commands.includes(element) || board.cases.includes(element),
     activate,
