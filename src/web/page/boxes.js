@@ -29,6 +29,16 @@ export function createBoxes({ dialog, announcer, drawView }) {
     }
 
     dialog.addEventListener('keydown', (event) => {
+        if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+            // Round the box's buttons, as in a desktop box: past the last one a modal dialog
+            // would let the focus out to the browser, and a reader would lose the box.
+            event.preventDefault();
+            const buttons = [yes, no, ok].filter((button) => !button.hidden);
+            const at = buttons.indexOf(document.activeElement);
+            const step = event.shiftKey ? -1 : +1;
+            buttons[(at + step + buttons.length) % buttons.length].focus();
+            return;
+        }
         if (!AnswerKeys.has(event.code) || event.altKey || event.ctrlKey || event.metaKey)
             return;
         event.preventDefault(); // no click on the way down, no cancel
