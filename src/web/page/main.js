@@ -5,6 +5,7 @@
 import * as design from './design.js';
 import { createAnnouncer } from './announce.js';
 import { createBoxes } from './boxes.js';
+import { paintClassicColours } from './colours.js';
 import { installKeys } from './keys.js';
 import { buildMenus } from './menus.js';
 import { fitOnResize, fitView } from './scale.js';
@@ -331,55 +332,4 @@ function activate(element) {
     const at = board.cases.indexOf(element);
     if (at >= 0 && element.getAttribute('aria-disabled') !== 'true')
         run(async () => afterBoard(await game.boardClick(at)));
-}
-
-// --- colours ---
-
-// The design's light face on every system, and a keyboard focus frame that stands out on the dark
-// case blocks: the highlight, lightened as the desktop lightens it until it has 3 : 1 against them.
-function paintClassicColours() {
-    const root = document.documentElement.style;
-    root.setProperty('--face', design.classic.face);
-    root.setProperty('--text', design.classic.text);
-    root.setProperty('--highlight', design.classic.highlight);
-    let mark = rgb(design.classic.highlight);
-    const block = rgb(design.board.caseLabel.background ?? '#404040');
-    for (let step = 0; step < 8 && contrast(mark, block) < 3; ++step)
-        mark = lighter(mark, 1.15);
-    root.setProperty('--focus-mark', `rgb(${mark.map(Math.round).join(' ')})`);
-}
-
-function rgb(hex) {
-    const n = parseInt(hex.replace('#', ''), 16);
-    return [(n >> 16) & 255, (n >> 8) & 255, n & 255];
-}
-
-function contrast(a, b) {
-    const luminance = (c) => {
-        const [r, g, bl] = c.map((v) => {
-            const s = v / 255;
-            return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-        });
-        return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
-    };
-    const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-    return (hi + 0.05) / (lo + 0.05);
-}
-
-// Brighter in HSV's value; past full value, less saturated, as the desktop's toolkit does.
-function lighter([r, g, b], factor) {
-    const max = Math.max(r, g, b);
-    const min = Math.min(r, g, b);
-    let value = max * factor;
-    let saturation = max ? (max - min) / max : 0;
-    if (value > 255) {
-        saturation = Math.max(0, saturation - (value - 255) / 255);
-        value = 255;
-    }
-    const hue = max === min ? 0 : max === r ? ((g - b) / (max - min) + 6) % 6 : max === g ? (b - r) / (max - min) + 2 : (r - g) / (max - min) + 4;
-    const c = value * saturation;
-    const x = c * (1 - Math.abs((hue % 2) - 1));
-    const m = value - c;
-    const [r1, g1, b1] = [[c, x, 0], [x, c, 0], [0, c, x], [0, x, c], [x, 0, c], [c, 0, x]][Math.floor(hue) % 6];
-    return [r1 + m, g1 + m, b1 + m];
 }

@@ -4,8 +4,6 @@
 import * as design from './design.js';
 
 const CaseCount = 25;
-// An opened amount turns white on the value boards.
-const OpenedColour = design.board.openedColor ?? '#ffffff';
 
 function label(tag, spec) {
     const element = document.createElement(tag);
@@ -113,7 +111,7 @@ export function buildBoard(client) {
                 const value = values[i];
                 value.textContent = slot.caption;
                 place(value, slot.box);
-                value.style.color = slot.white ? OpenedColour : '';
+                value.style.color = slot.color; // white once opened
                 setDescription(value, slot.description);
             });
             if (task)
