@@ -3,7 +3,7 @@
 #include "shell/player_name.h"
 #include "ui/board_window.h"
 #include "ui/navigator.h"
-#include "ui/release.h"
+#include "ui/readers/readers.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The board window: forwards clicks and ticks to zumo::Board and redraws every label after each.
 #include "board_window.h"
 
-#include "announcer.h"
+#include "readers/announcer.h"
 #include "board/case_order.h"
 #include "board/descriptions.h"
 #include "label.h"

@@ -4,7 +4,7 @@
 #include "desktop.h"
 #include "held_key.h"
 #include "qt_text.h"
-#include "release.h"
+#include "readers/readers.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -99,14 +99,8 @@ Box makeBox(const std::string &prompt, QMessageBox::StandardButtons buttons)
 {
     Box box(new QMessageBox(QMessageBox::NoIcon, toQString(GameTitle), QString(), buttons));
     box->setTextFormat(Qt::PlainText); // the player's name comes from the environment
-    // Read, never selected: without the text control QLabel keeps for selecting, Qt 6.8's
-    // bridge has no edits of a text to report, which the label's accessible does not offer.
-    box->setTextInteractionFlags(Qt::NoTextInteraction);
     box->setText(toQString(prompt));
-    // Named by its title and its text, as a reader says it. Orca 48 reads of a box's labels only
-    // those of three words or more, and "SOLD!" went unread; both Orcas pass over a label whose
-    // text the box's name already holds.
-    box->setAccessibleName(toQString(GameTitle) + QStringLiteral(". ") + box->text());
+    nameForReaders(*box);
     return box;
 }
 

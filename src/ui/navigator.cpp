@@ -4,7 +4,7 @@
 #include "board_window.h"
 #include "desktop.h"
 #include "lobby_window.h"
-#include "release.h"
+#include "readers/readers.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,7 +16,7 @@ Navigator::Navigator(const Environment &env, RandomSource &random, std::function
     , m_random(random)
     , m_endProgram(std::move(endProgram))
 {
-    hearEachFocusOnce();
+    prepareForReaders();
 }
 
 Navigator::~Navigator()

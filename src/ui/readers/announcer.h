@@ -7,7 +7,8 @@
 namespace zumo {
 
 // A child of a window that draws nothing, takes no focus and no click, and hands each message to
-// assistive technology: as Qt's announcement where Qt has one (6.8), else as a notice of its own.
+// assistive technology: as Qt's announcement where Qt has one (6.8), else, for Orca on Linux, as a
+// notice of its own.
 class Announcer final : public QWidget
 {
     Q_OBJECT

@@ -1,8 +1,9 @@
-// Deleting what the player has left: at once, or once a screen reader has caught up with it.
-#include "release.h"
+// What every screen reader needs: boxes named as they are read, and nothing deleted under it.
+#include "readers.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -37,43 +38,16 @@ void deleteUnheard(QWidget *widget)
     delete widget;
 }
 
-#ifdef Q_OS_WIN
-
-// When a window becomes active, Qt's UI Automation bridge raises a focus change for the widget
-// that has the focus in it, and Qt raises another as that widget takes the focus: a Windows reader
-// was told of the same button twice. The second is dropped.
-QPointer<QObject> focusTold;
-
-void tellFocusOnce(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::StateChanged) {
-        const QAccessibleInterface *window = event->accessibleInterface();
-        if (static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active && window
-            && window->role() == QAccessible::Window && window->state().active) {
-            const QAccessibleInterface *focused = window->focusChild();
-            focusTold = focused ? focused->object() : nullptr;
-        }
-    } else if (event->type() == QAccessible::Focus) {
-        const bool told = focusTold && event->object() == focusTold;
-        focusTold = nullptr;
-        if (told)
-            return;
-    }
-    // On to the bridge, which Qt calls only while no handler is installed.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(tellFocusOnce);
-}
-
-#endif
-
 } // namespace
 
-void hearEachFocusOnce()
+void nameForReaders(QMessageBox &box)
 {
-#ifdef Q_OS_WIN
-    QAccessible::installUpdateHandler(tellFocusOnce);
-#endif
+    // Read, never selected: without the text control QLabel keeps for selecting, Qt 6.8's
+    // bridge has no edits of a text to report, which the label's accessible does not offer.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    // Orca 48 reads of a box's labels only those of three words or more, which leaves "SOLD!"
+    // unread; both Orcas pass over a label whose text the box's name already holds.
+    box.setAccessibleName(box.windowTitle() + QStringLiteral(". ") + box.text());
 }
 
 Unheard::Unheard()

@@ -1,7 +1,7 @@
 // Words a screen reader speaks on the program's own initiative: what a sighted player sees happen.
 #include "announcer.h"
 
-#include "release.h"
+#include "readers.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -28,7 +28,7 @@ void announce(Announcer &announcer, const QString &message)
     QAccessible::updateAccessibility(&announcement);
 }
 
-#else
+#elif defined(Q_OS_LINUX)
 
 // Qt before 6.8 offers no way to speak on a program's own initiative (no announcement event, no
 // live regions), but Orca reads a notification the moment it becomes showing, and inside a status
@@ -70,6 +70,14 @@ void announce(Announcer &announcer, const QString &message)
     for (qsizetype i = 0; i + KeptNotices < notices.size(); ++i)
         delete notices[i];
 }
+
+#else
+
+void prepare()
+{ }
+
+void announce(Announcer &, const QString &)
+{ }
 
 #endif
 
