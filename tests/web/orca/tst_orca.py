@@ -87,7 +87,8 @@ def open_case(case, offer):
     """Opens the focused case: the focus goes on to the next, and only then is the amount said;
     a stage's last case brings the banker's call, over which the amount waits."""
     if offer:
-        hear("Return", r"Ring\.\.\.", r"ANN\.\.\. the banker is offering you \$\d+\.", r"accept\? dialog", r"Yes " + BUTTON)
+        hear("Return", r"Ring\.\.\.", r"ANN\.\.\. the banker is offering you \$\d+\.",
+             r"accept\? dialog", r"Yes " + BUTTON)
         return None
     text = hear("Return", rf"Case {case + 1} {BUTTON}", rf"Case {case + 1}, closed\.",
                 rf"Case {case} held ({AMOUNT})\.")
