@@ -98,7 +98,7 @@ def open_case(case, offer):
 heard = len(said())  # Orca's greeting
 serve = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "serve.mjs")
 server = subprocess.Popen(["node", serve, sys.argv[1]], stdout=subprocess.PIPE, text=True)
-profile = tempfile.TemporaryDirectory()
+profile = tempfile.TemporaryDirectory(ignore_cleanup_errors=True)
 browser = None
 try:
     url = server.stdout.readline().strip() + "?name=ann"
@@ -146,8 +146,13 @@ try:
     hear("Return", r"New Game " + BUTTON)
     print("\n".join(transcript))
 finally:
+    # Asked to end, Chromium takes its renderers and helpers with it.
     for process in (browser, server):
         if process:
-            process.kill()
-            process.wait()
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
     profile.cleanup()
