@@ -1,0 +1,97 @@
+// What every web scenario stands on: Debian's Chromium driven by playwright-core, the site served
+// from a private loopback server, and a player's view of the page: Chromium's own accessibility
+// tree for what has the focus, and one ordered log of focus moves and live-region changes.
+import { chromium } from 'playwright-core';
+import { fileURLToPath } from 'node:url';
+import { serve } from './serve.mjs';
+
+export const site = process.env.ZUMO_WEB_SITE ?? fileURLToPath(new URL('../../build/web/', import.meta.url));
+export const AMOUNT = String.raw`\$\d{1,3}(?:,\d{3})*`;
+
+// This machine's network is closed: without these flags Chromium keeps trying Google's hosts.
+const quiet = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-quic', '--no-first-run', '--disable-gpu'];
+
+export async function launch() {
+    return chromium.launch({
+        executablePath: process.env.ZUMO_CHROMIUM ?? '/usr/bin/chromium',
+        args: [...quiet, ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
+    });
+}
+
+// Runs in the page before its own scripts. A MutationObserver reports after the task that changed
+// the region, so a focus move takes the pending records first: the log keeps the order a screen
+// reader meets them in.
+function listen() {
+    const log = (window.__heard = []);
+    const name = (e) => e.getAttribute('aria-label') || e.textContent.trim().replace(/\s+/g, ' ');
+    const take = (records) => {
+        for (const r of records)
+            for (const n of r.addedNodes) if (n.textContent.trim()) log.push({ say: n.textContent.trim() });
+    };
+    const observer = new MutationObserver(take);
+    addEventListener('focusin', (e) => {
+        take(observer.takeRecords());
+        log.push({ focus: e.target.id || name(e.target) });
+    }, true);
+    const watch = () => {
+        const region = document.getElementById('announcer');
+        if (region) observer.observe(region, { childList: true, subtree: true });
+        else requestAnimationFrame(watch);
+    };
+    document.readyState === 'loading' ? addEventListener('DOMContentLoaded', watch) : watch();
+}
+
+export class Player {
+    static async open(browser, query = '', options = {}) {
+        const server = await serve(site);
+        const context = await browser.newContext(options);
+        await context.addInitScript(listen);
+        const page = await context.newPage();
+        const player = new Player(server, context, page, await context.newCDPSession(page));
+        page.on('pageerror', (e) => player.errors.push(String(e)));
+        await page.goto(server.url + query);
+        await page.locator('#lobby .lblNew').waitFor();
+        return player;
+    }
+
+    constructor(server, context, page, cdp) {
+        Object.assign(this, { server, context, page, cdp, errors: [], seen: 0 });
+    }
+
+    // The focused element as Chromium's accessibility tree gives it to a screen reader.
+    async focus() {
+        const { result } = await this.cdp.send('Runtime.evaluate', { expression: 'document.activeElement' });
+        const { nodes } = await this.cdp.send('Accessibility.getPartialAXTree',
+            { objectId: result.objectId, fetchRelatives: false });
+        const node = nodes[0];
+        const value = (p) => node[p]?.value ?? '';
+        return { role: value('role'), name: value('name'), description: value('description') };
+    }
+
+    // Waits until lines of the log, from the last one taken on, match the patterns in order (each
+    // a regular expression for one line: "focus ID" or "say TEXT"), takes them and returns them in
+    // one text; fails with what came instead.
+    async until(...patterns) {
+        let lines = [];
+        for (const deadline = Date.now() + 15000; ;) {
+            const log = await this.page.evaluate(() => window.__heard);
+            lines = log.slice(this.seen).map((e) => (e.say ? `say ${e.say}` : `focus ${e.focus}`));
+            let line = 0, matched = 0;
+            for (; line < lines.length && matched < patterns.length; ++line)
+                if (new RegExp(patterns[matched]).test(lines[line])) ++matched;
+            if (matched === patterns.length) {
+                this.seen += line;
+                return lines.slice(0, line).join('\n');
+            }
+            if (Date.now() > deadline)
+                throw new Error(`never heard ${patterns.join(' … ')}; heard:\n${lines.join('\n')}`);
+            await this.page.waitForTimeout(50);
+        }
+    }
+
+    async close() {
+        await this.context.close();
+        await this.server.close();
+    }
+}

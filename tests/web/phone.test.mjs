@@ -1,0 +1,45 @@
+// A game by taps on a phone held sideways: the whole board and each box on the screen, every case
+// and button big enough for a finger, and an address without a name.
+import { after, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Player, launch } from './harness.mjs';
+
+const browser = await launch();
+after(() => browser.close());
+const screen = { width: 915, height: 412 };
+
+async function fits(page, selector) {
+    const box = await page.locator(selector).boundingBox();
+    assert.ok(box, `${selector} is not shown`);
+    assert.ok(box.width >= 24 && box.height >= 24, `${selector} is ${box.width} x ${box.height}`);
+    assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.width &&
+        box.y + box.height <= screen.height, `${selector} is off the screen at ${JSON.stringify(box)}`);
+}
+
+async function tap(page, selector) {
+    await fits(page, selector);
+    await page.locator(selector).tap();
+}
+
+test('a game by taps on a phone held sideways', async () => {
+    const player = await Player.open(browser, '',
+        { viewport: screen, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+    const { page } = player;
+    await fits(page, '#lobby .client');
+    await tap(page, '#lobby .lblNew');
+    await fits(page, '#board .client');
+    for (let c = 1; c <= 25; ++c) await fits(page, `#case-${c}`);
+    for (let c = 13; c <= 19; ++c) await tap(page, `#case-${c}`);
+    await page.locator('#box-yes').waitFor();
+    await fits(page, '#box');
+    assert.match(await page.locator('#box-text').textContent(), /hmmm\.\.\. \.\.\. the banker is offering you \$\d+\./);
+    await tap(page, '#box-no');
+    for (let c = 1; c <= 5; ++c) await tap(page, `#case-${c}`);
+    await tap(page, '#box-yes');
+    await tap(page, '#box-ok'); // SOLD!
+    await page.locator('#box-text').filter({ hasText: 'Your case contained' }).waitFor({ timeout: 15000 });
+    await tap(page, '#box-ok');
+    await tap(page, '#lobby .lblNew');
+    assert.deepEqual(player.errors, []);
+    await player.close();
+});
