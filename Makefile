@@ -1,6 +1,6 @@
 # The two commands a new machine needs are `make run` and `make test`; both install what is missing.
 .PHONY: deps run test test-asan bench package repro-check format format-check clean windows test-windows \
-	web
+	web test-web bench-web
 
 EXE := zumo-or-no-zumo
 
@@ -27,6 +27,7 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	xvfb-run -a -s "-screen 0 1280x1024x24" ./build/release/bin/bench_game
+	$(MAKE) bench-web
 
 # Builds the release .deb and checks it: files, validators, hardening, Depends, lintian.
 package: deps
@@ -78,6 +79,28 @@ web:
 	cmake --build --preset wasm
 	rm -rf build/web
 	cmake --install build/wasm --prefix build/web
+endif
+
+ifdef IN_DEBIAN_13
+# The page's tests and bench rows want Node 20 and Debian 13's Chromium: they run in the root too.
+test-web bench-web:
+	scripts/in-debian-13 make $@
+else
+# The page in Debian's Chromium, driven by playwright-core (tests/web/package-lock.json pins it):
+# a whole game by keys with axe on every view and kind of box, the name from the address, a game
+# offline, a game by taps on a phone, the drawing against the desktop's; a game Orca reads in a
+# real window; and a second build elsewhere with the same bytes.
+test-web: web
+	cd tests/web && npm ci --no-audit --no-fund
+	node --test --test-concurrency=1 tests/web/*.test.mjs
+	bash tests/ui/on-desktop.sh orca python3 tests/web/orca/tst_orca.py build/web
+	bash tests/web/same-bytes.sh
+
+# The web rows of make bench: the page against a one-word page in headless Chromium, its weight,
+# and Lighthouse's scores.
+bench-web: web
+	cd tests/web && npm ci --no-audit --no-fund
+	node bench/bench_web.mjs
 endif
 
 # The sources git knows; an empty list (no git, or not a checkout) stops the target rather than
