@@ -22,7 +22,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <poll.h>
 #include <signal.h>
@@ -152,6 +151,7 @@ struct Run
     std::vector<double> clicksMs;
     double slideMs = 0;
     double largestGapMs = 0;
+    std::vector<std::int64_t> frame; // width, height, hash; only from a round that asks for it
 };
 
 double ms(std::int64_t ns)
@@ -165,11 +165,12 @@ double mib(std::int64_t kib)
 }
 
 Run play(const char *program, const std::vector<std::string> &args, const char *script, bool slide,
-    const char *probe)
+    bool frame, const char *probe)
 {
     const Child child = spawn(program, args,
         { std::string("LD_PRELOAD=") + probe, std::string(ScriptVariable) + '=' + script,
             std::string(SlideVariable) + '=' + (slide ? "1" : "0"),
+            std::string(FrameVariable) + '=' + (frame ? "1" : "0"),
             std::string(ReportFdVariable) + "=3", "NWUSERNAME=BENCH" },
         3);
     const std::string text = collect(child, script);
@@ -208,6 +209,8 @@ Run play(const char *program, const std::vector<std::string> &args, const char *
         run.clicksMs.push_back(ms(click.at(0)));
     if (run.clicksMs.size() != TimedClicks)
         fail(std::string(script) + ": expected " + std::to_string(TimedClicks) + " clicks");
+    if (frame)
+        run.frame = one(FrameKey, 3);
     if (slide) {
         const auto &s = one(SlideKey, 3);
         if (s[2] != SlideTicks)
@@ -216,6 +219,17 @@ Run play(const char *program, const std::vector<std::string> &args, const char *
         run.largestGapMs = ms(s[1]);
     }
     return run;
+}
+
+std::string describe(const std::vector<std::int64_t> &values)
+{
+    std::string text;
+    for (const std::int64_t v : values) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(v);
+    }
+    return text;
 }
 
 // ---- the logic's micro-benchmarks, as bench_logic reports them
@@ -341,9 +355,24 @@ CpuTicks cpuTicks()
     return ticks;
 }
 
+// A program bench_game starts in turn with the others: once to warm up, then Runs times.
+struct Contender
+{
+    const char *program;
+    std::vector<std::string> args;
+    const char *script; // the probe's script that plays it
+    bool slides; // in the last round it also plays on to the slide (or its floor's timer)
+    std::vector<Run> runs; // the counted rounds
+    std::vector<std::int64_t> frame; // its first frame, from the warm-up round
+};
+
 struct Results
 {
-    std::vector<Run> floors, textFloors, games;
+    // The empty window, the same showing one word, the lobby drawn with plain Qt, the game.
+    Contender floor { ZUMO_BENCH_FLOOR, {}, FloorScript, true, {}, {} };
+    Contender textFloor { ZUMO_BENCH_FLOOR, { "--text" }, FloorScript, false, {}, {} };
+    Contender lobbyFloor { ZUMO_BENCH_FLOOR, { "--lobby" }, FloorScript, false, {}, {} };
+    Contender game { ZUMO_BENCH_GAME, {}, GameScript, true, {}, {} };
     std::map<std::string, std::vector<double>> logic;
     std::string loadBefore, loadAfter;
     CpuTicks before, after;
@@ -362,29 +391,37 @@ void printTable(const Results &r, const std::string &platform)
     std::printf("| figure | floor | game | game vs floor | target | met |\n"
                 "|---|---|---|---|---|---|\n");
 
-    const Stats startupF = over(r.floors, &Run::startupMs);
-    const Stats startupG = over(r.games, &Run::startupMs);
-    const double ratio = startupG.median / startupF.median;
-    row("start-up: spawn → lobby's first frame (ms)", cell(startupF, 1), cell(startupG, 1),
-        format("%.2f ×", ratio), "≤ 1.30 ×", ratio <= 1.30);
-    const Stats startupT = over(r.textFloors, &Run::startupMs);
-    row("start-up, for comparison: the floor as a QLabel with one word (ms)", cell(startupF, 1),
-        cell(startupT, 1), format("%.2f ×", startupT.median / startupF.median), "—", true);
+    const Stats startupF = over(r.floor.runs, &Run::startupMs);
+    const Stats startupG = over(r.game.runs, &Run::startupMs);
+    const Stats startupL = over(r.lobbyFloor.runs, &Run::startupMs);
+    const double ratio = startupG.median / startupL.median;
+    row("start-up: spawn → lobby's first frame, against the lobby drawn with plain Qt (ms)",
+        cell(startupL, 1), cell(startupG, 1), format("%.2f ×", ratio), "≤ 1.30 ×", ratio <= 1.30);
+    const auto startupRow = [&](const char *figure, const Stats &other) {
+        row(figure, cell(startupF, 1), cell(other, 1),
+            format("%.2f ×", other.median / startupF.median), "—", true);
+    };
+    startupRow("start-up, for comparison: the game against the empty window (ms)", startupG);
+    startupRow(
+        "start-up, for comparison: the lobby drawn with plain Qt against the empty window (ms)",
+        startupL);
+    startupRow("start-up, for comparison: the empty window as a QLabel with one word (ms)",
+        over(r.textFloor.runs, &Run::startupMs));
 
-    const Stats windowF = over(r.floors, &Run::windowMs);
-    const Stats windowG = over(r.games, &Run::windowMs);
+    const Stats windowF = over(r.floor.runs, &Run::windowMs);
+    const Stats windowG = over(r.game.runs, &Run::windowMs);
     row("New Game: click → board's first frame (ms)", cell(windowF, 2), cell(windowG, 2),
         format("%+.2f ms", windowG.median - windowF.median), "≤ 10 ms", windowG.median <= 10);
 
-    const Stats clickF = clicksOver(r.floors);
-    const Stats clickG = clicksOver(r.games);
+    const Stats clickF = clicksOver(r.floor.runs);
+    const Stats clickG = clicksOver(r.game.runs);
     row(format("case: press → frame without it (ms, %d a run)", TimedClicks), cell(clickF, 2),
         cell(clickG, 2), format("%+.2f ms", clickG.median - clickF.median), "≤ 4 ms",
         clickG.median <= 4);
 
     const double nominal = SlideTicks * TickMs;
-    const Run &slideF = r.floors.back();
-    const Run &slideG = r.games.back();
+    const Run &slideF = r.floor.runs.back();
+    const Run &slideG = r.game.runs.back();
     const double drift = (slideG.slideMs - nominal) / nominal * 100;
     row(format("slide: %d ticks of %d ms (ms; nominal %.0f)", SlideTicks, TickMs, nominal),
         format("%.1f", slideF.slideMs), format("%.1f", slideG.slideMs),
@@ -393,8 +430,8 @@ void printTable(const Results &r, const std::string &platform)
         format("%.1f", slideG.largestGapMs),
         format("%+.1f ms", slideG.largestGapMs - slideF.largestGapMs), "—", true);
 
-    const Stats peakF = over(r.floors, &Run::peakAtFirstMiB);
-    const Stats privateF = over(r.floors, &Run::privateAtFirstMiB);
+    const Stats peakF = over(r.floor.runs, &Run::peakAtFirstMiB);
+    const Stats privateF = over(r.floor.runs, &Run::privateAtFirstMiB);
     const auto memoryRow
         = [](const std::string &figure, const Stats &floor, const Stats &game, bool judged) {
               const double more = game.median - floor.median;
@@ -402,15 +439,18 @@ void printTable(const Results &r, const std::string &platform)
                   judged ? "≤ floor + 5 MiB" : "—", !judged || more <= 5);
           };
     memoryRow("peak RSS (VmHWM) at the lobby's first frame (MiB)", peakF,
-        over(r.games, &Run::peakAtFirstMiB), true);
+        over(r.game.runs, &Run::peakAtFirstMiB), true);
     memoryRow("peak RSS (VmHWM) at the board's first frame (MiB)", peakF,
-        over(r.games, &Run::peakAtWindowMiB), true);
+        over(r.game.runs, &Run::peakAtWindowMiB), true);
     memoryRow("peak RSS, for comparison: the floor as a QLabel with one word (MiB)", peakF,
-        over(r.textFloors, &Run::peakAtFirstMiB), false);
+        over(r.textFloor.runs, &Run::peakAtFirstMiB), false);
+    memoryRow("peak RSS, for comparison: the game against the lobby drawn with plain Qt (MiB)",
+        over(r.lobbyFloor.runs, &Run::peakAtFirstMiB), over(r.game.runs, &Run::peakAtFirstMiB),
+        false);
     memoryRow("private memory (RssAnon) at the lobby's first frame (MiB)", privateF,
-        over(r.games, &Run::privateAtFirstMiB), false);
+        over(r.game.runs, &Run::privateAtFirstMiB), false);
     memoryRow("private memory (RssAnon) at the board's first frame (MiB)", privateF,
-        over(r.games, &Run::privateAtWindowMiB), false);
+        over(r.game.runs, &Run::privateAtWindowMiB), false);
 
     const auto logicRow = [&](const char *figure, const char *name, double targetUs) {
         const auto it = r.logic.find(name);
@@ -425,7 +465,9 @@ void printTable(const Results &r, const std::string &platform)
     logicRow("logic: CalculateOffer (µs)", "BM_CalculateOffer", 0);
     logicRow("logic: a whole scripted game with its slide (µs)", "BM_WholeGame", 20);
 
-    std::printf("\nFloors: start-up and memory, bench_floor's empty QWidget of the lobby's size; "
+    std::printf("\nFloors: start-up, bench_floor --lobby: the lobby's menu bar and captions in "
+                "plain QLabels, in the game's faces, sizes and boxes, its first frame the game's "
+                "pixel for pixel; memory, bench_floor's empty QWidget of the lobby's size; "
                 "New Game, a new empty QWidget of the board's size shown in its place; a case, a "
                 "case-sized box of that window hidden by its click; the slide, a bare %d ms "
                 "PreciseTimer. Logic: bench_logic, %d repetitions of each benchmark.\n",
@@ -473,31 +515,28 @@ int run()
     Results r;
     r.loadBefore = loadAverage();
     r.before = cpuTicks();
+    // A new row of its own program is one more Contender here and in Results.
+    const std::array<Contender *, 4> contenders { &r.floor, &r.textFloor, &r.lobbyFloor, &r.game };
     for (int i = -1; i < Runs; ++i) {
-        const bool slide = i == Runs - 1; // the last round also plays to the end of a game
-        const bool counted = i >= 0; // round -1 fills the page cache
-        const std::array<std::function<void()>, 3> children {
-            [&] {
-                Run run = play(ZUMO_BENCH_FLOOR, {}, FloorScript, slide, ZUMO_BENCH_PROBE);
-                if (counted)
-                    r.floors.push_back(std::move(run));
-            },
-            [&] {
-                Run run
-                    = play(ZUMO_BENCH_FLOOR, { "--text" }, FloorScript, false, ZUMO_BENCH_PROBE);
-                if (counted)
-                    r.textFloors.push_back(std::move(run));
-            },
-            [&] {
-                Run run = play(ZUMO_BENCH_GAME, {}, GameScript, slide, ZUMO_BENCH_PROBE);
-                if (counted)
-                    r.games.push_back(std::move(run));
-            },
-        };
+        const bool warmUp = i < 0; // fills the page cache, and shows what each first frame is
+        const bool last = i == Runs - 1;
         // Each round starts one later, so no program always follows the same one: whatever one
         // child leaves behind (the X server tidying up, the kernel reclaiming) falls on all.
-        for (std::size_t k = 0; k < children.size(); ++k)
-            children[(k + static_cast<std::size_t>(i + 1)) % children.size()]();
+        for (std::size_t k = 0; k < contenders.size(); ++k) {
+            Contender &c = *contenders[(k + static_cast<std::size_t>(i + 1)) % contenders.size()];
+            Run run = play(c.program, c.args, c.script, last && c.slides, warmUp, ZUMO_BENCH_PROBE);
+            if (warmUp)
+                c.frame = std::move(run.frame);
+            else
+                c.runs.push_back(std::move(run));
+        }
+        // The floor the start-up row is judged against does the game's own drawing, no less.
+        if (warmUp && r.lobbyFloor.frame != r.game.frame) {
+            fail("bench_floor --lobby draws other pixels than the game's lobby (width, height, "
+                 "hash: "
+                + describe(r.lobbyFloor.frame) + " against " + describe(r.game.frame)
+                + "): it would not measure the same work");
+        }
     }
     r.logic = logicTimes(ZUMO_BENCH_LOGIC);
     r.loadAfter = loadAverage();

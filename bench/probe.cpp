@@ -1,11 +1,13 @@
 // Injected into each child of bench_game with LD_PRELOAD: plays the child's windows through the
 // window system as a player would, and reports on a pipe when each awaited frame has been flushed.
 #include "board/tables.h"
-#include "protocol.h"
 #include "design/design.h"
+#include "protocol.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -76,6 +79,8 @@ public:
         afterFrame([](const QWidget *) { return true; },
             [this](QWidget *first) {
                 report(StartupKey, monotonicNs(), memoryKiB());
+                if (qEnvironmentVariableIntValue(FrameVariable) == 1)
+                    reportFrame(*first);
                 settleThen([this, first] { m_game ? newGame(first) : newWindow(first); });
             });
     }
@@ -315,6 +320,20 @@ private:
         report(SlideKey,
             { m_ticks.back() - m_slideStart, largestGap,
                 static_cast<std::int64_t>(m_ticks.size()) });
+    }
+
+    // What the window shows, drawn again as it was painted: bench_game compares windows by it.
+    void reportFrame(QWidget &window) const
+    {
+        const QImage frame = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCryptographicHash hash(QCryptographicHash::Sha256); // the same in every process
+        for (int y = 0; y < frame.height(); ++y) { // rows only: the padding after them is undefined
+            hash.addData(QByteArrayView(reinterpret_cast<const char *>(frame.constScanLine(y)),
+                static_cast<qsizetype>(frame.width()) * 4));
+        }
+        std::int64_t digest = 0;
+        std::memcpy(&digest, hash.result().constData(), sizeof digest);
+        report(FrameKey, { frame.width(), frame.height(), digest & INT64_MAX });
     }
 
     void finish()

@@ -16,12 +16,16 @@ inline constexpr char FloorScript[] = "floor"; // bench_floor's empty window and
 inline constexpr char SlideVariable[] = "ZUMO_BENCH_SLIDE";
 // The inherited pipe the probe writes its report to, one line per figure.
 inline constexpr char ReportFdVariable[] = "ZUMO_BENCH_REPORT_FD";
+// Set to 1 to have the first frame's pixels reported too, after its figures: the grab costs time
+// and memory that later figures would carry, so only an uncounted round asks for it.
+inline constexpr char FrameVariable[] = "ZUMO_BENCH_FRAME";
 
 // Report lines, "<key> <integers...>", times in nanoseconds, memory in KiB:
 inline constexpr char StartupKey[] = "startup"; // <monotonic time of first frame> <VmHWM> <RssAnon>
 inline constexpr char WindowKey[] = "window"; // <to the new window's frame> <VmHWM> <RssAnon>
 inline constexpr char ClickKey[] = "click"; // <press -> frame without the clicked label>
 inline constexpr char SlideKey[] = "slide"; // <start -> last tick> <largest gap> <ticks>
+inline constexpr char FrameKey[] = "frame"; // <width> <height> <hash of the first frame's pixels>
 inline constexpr char ErrorKey[] = "error"; // followed by a message, not integers
 
 // The design's slide: 516 ticks of a 15 ms timer.
