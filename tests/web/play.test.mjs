@@ -135,13 +135,18 @@ test('a whole game by keys, as a screen reader hears it', async () => {
     assert.doesNotMatch(JSON.stringify(await page.evaluate(() => window.__heard)), /say.*(Ring\.\.\.|SOLD!|Thank you)/);
     assert.equal(await page.title(), 'Zumo or No Zumo');
 
+    // The browser keeps Ctrl+N, R and H for itself: the menus show Alt with the letter, and it works.
+    for (const letter of 'NRH')
+        assert.ok(await page.locator(`[aria-keyshortcuts="Alt+${letter}"]`).count(), `no item shows Alt+${letter}`);
     // The name as a player may mistype it, each as plain text in the offer.
     for (const [query, shown] of [['?name=', ''], [`?name=${'x'.repeat(5000)}`, 'X'.repeat(5000)]]) {
         await page.goto(player.server.url + query);
-        await page.locator('#lobby .lblNew').click();
+        await key('Alt+N');
         for (let c = 1; c <= 7; ++c) await page.locator(`#case-${c}`).click();
         await boxSays(player, greeting(shown));
         await page.locator('#box-no').click();
+        await key('Alt+R');
+        await page.locator('#lobby .lblNew').waitFor();
     }
 
     // Offline after a first visit: the service worker has the whole site.
