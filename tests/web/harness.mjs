@@ -51,8 +51,14 @@ export class Player {
         const player = new Player(server, context, page, await context.newCDPSession(page));
         page.on('pageerror', (e) => player.errors.push(String(e)));
         await page.goto(server.url + query);
-        await page.locator('#lobby .lblNew').waitFor();
+        await player.ready();
         return player;
+    }
+
+    // The lobby shows before the logic has loaded and lets nothing through until then; its
+    // commands take their sizes from the logic.
+    async ready() {
+        await this.page.waitForFunction(() => document.querySelector('#lobby .lblNew')?.style.fontSize);
     }
 
     constructor(server, context, page, cdp) {

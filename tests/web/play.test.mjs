@@ -98,6 +98,7 @@ test('a whole game by keys, as a screen reader hears it', async () => {
 
     await key('Escape');
     const refused = await player.until('^focus case-8', '^say Now you have to pick 5 cases');
+    assert.match(refused, /Case 7 held/, 'what fell due as the offer opened was said before it');
     opened.push(refused.match(new RegExp(`Case 7 held (${AMOUNT})`))[1]);
     await key('ArrowDown'); // the column, then back
     await focused(player, 'button', /^Case 13\b/);
@@ -135,12 +136,20 @@ test('a whole game by keys, as a screen reader hears it', async () => {
     assert.doesNotMatch(JSON.stringify(await page.evaluate(() => window.__heard)), /say.*(Ring\.\.\.|SOLD!|Thank you)/);
     assert.equal(await page.title(), 'Zumo or No Zumo');
 
+    // Exit: a tab the page did not open stays, showing that the game has ended.
+    await key('Control+X');
+    await player.until('^focus ended-title');
+    await axe(player, 'the ended view');
+    await page.locator('#play-again').click();
+    await page.locator('#lobby .lblNew').waitFor();
+
     // The browser keeps Ctrl+N, R and H for itself: the menus show Alt with the letter, and it works.
     for (const letter of 'NRH')
         assert.ok(await page.locator(`[aria-keyshortcuts="Alt+${letter}"]`).count(), `no item shows Alt+${letter}`);
     // The name as a player may mistype it, each as plain text in the offer.
     for (const [query, shown] of [['?name=', ''], [`?name=${'x'.repeat(5000)}`, 'X'.repeat(5000)]]) {
         await page.goto(player.server.url + query);
+        await player.ready();
         await key('Alt+N');
         for (let c = 1; c <= 7; ++c) await page.locator(`#case-${c}`).click();
         await boxSays(player, greeting(shown));
@@ -155,6 +164,7 @@ test('a whole game by keys, as a screen reader hears it', async () => {
     await player.context.setOffline(true);
     await player.server.close();
     await page.reload();
+    await player.ready();
     await page.locator('#lobby .lblNew').click();
     for (let c = 1; c <= 7; ++c) await page.locator(`#case-${c}`).click();
     await page.locator('#box-yes').click();
