@@ -12,6 +12,7 @@ set -euo pipefail
 
 program=$1 listener=$2 linux_lobby=$3 out=$4
 . "$(dirname "$0")/wine-session.sh"
+. "$(dirname "$0")/listening.sh"
 for tool in xclip compare; do
     command -v "$tool" >/dev/null || skip_or_fail "no $tool"
 done
@@ -79,13 +80,13 @@ wine_face=$(face "$out/lobby.png") linux_face=$(face "$linux_lobby")
 difference=$((wine_face - linux_face))
 [ "${difference#-}" -le 25 ] || fail "the lobby's face is grey $wine_face, on Linux $linux_face"
 
-# A screen reader's game from here on, as on Linux with Orca: each step's focus, and what the game
-# announces, in the order it does so.
+# A screen reader's game from here on, as on Linux with Orca: each step's focus, raised once per
+# change, and what the game announces, in the order it does so.
 listen "$listener"
 lobby_id=$WIN_ID
-hear Tab 'focus New Game \| Button'
+hear Tab 'moved' 'window Zumo or No Zumo$' 'focus New Game \| Button'
 hear Return 'moved' 'say Choose your case \(by clicking on the case\)\. ' 'say Press Tab to reach the cases, and V to hear the amounts still in play\.' \
-    'focus Zumo or No Zumo \| Group'
+    'window Zumo or No Zumo$' 'focus Zumo or No Zumo \| Group'
 await $board || fail "no board of $board after New Game: $(game_windows)"
 await_gone "$lobby_id" || fail "the lobby stayed after New Game"
 centred || fail "the board is not centred: at $WIN_X, $WIN_Y"
@@ -108,7 +109,7 @@ amount='\$[0-9]{1,3}(,[0-9]{3})*'
 
 # Stage 1 by keys: Tab focuses case 1, Return makes it the player's and moves on to the next case,
 # each further Return opens the focused case and moves on.
-hear Tab 'focus 1 \| Button \| Case 1, closed'
+hear Tab 'moved' 'focus 1 \| Button \| Case 1, closed'
 hear v "say 25 cases remain, holding \\\$1,000,000, \\\$750,000, .*"
 hear Return 'moved' 'say Case 1 is now your case\.' 'say Now you have to pick 6 cases ' \
     'focus 2 \| Button \| Case 2, closed'
@@ -116,31 +117,40 @@ for case in 2 3 4 5 6; do
     hear Return 'moved' "say Case $case held $amount\\." \
         "focus $((case + 1)) \\| Button \\| Case $((case + 1)), closed"
 done
-hear Return "say Case 7 held $amount\\." \
+# The case that opened the box hands the focus on, then the banker's box takes it.
+hear Return 'moved' 'moved' "say Case 7 held $amount\\." \
     "window Zumo or No Zumo\\. Ring\\.\\.\\. .* the banker is offering you \\\$[0-9]+\\. Do you accept\\?" \
-    'focus Yes \| Button'
+    'focus 8 \| Button \| Case 8, closed' 'focus Yes \| Button'
 offer
 hear Escape 'moved' 'say Now you have to pick 5 cases ' 'window Zumo or No Zumo$' \
     'focus 8 \| Button \| Case 8, closed'
 hear v 'say 19 cases remain, holding '
 
-# Stage 2 by mouse.
+# Stage 2 by mouse, the focus moving on as the case it is on opens; the banker's box; the board
+# between his box and the next.
 for i in 7 8; do click_case $i; done
 await $board && shoot "$out/board.png"
 for i in 9 10 11; do click_case $i; done
 offer
-hear Return 'window Zumo or No Zumo\. SOLD!$' 'focus OK \| Button'
+hear '' 'moved' "say Case 8 held $amount\\." 'moved' "say Case 9 held $amount\\." \
+    'moved' "say Case 10 held $amount\\." 'moved' "say Case 11 held $amount\\." \
+    'moved' 'moved' "say Case 12 held $amount\\." \
+    'focus 9 \| Button' 'focus 10 \| Button' 'focus 11 \| Button' 'focus 12 \| Button' \
+    "window Zumo or No Zumo\\. Ring\\.\\.\\. " 'focus 13 \| Button' 'focus Yes \| Button'
+hear Return 'moved' 'moved' 'window Zumo or No Zumo\. SOLD!$' 'focus 13 \| Button' 'focus OK \| Button'
 [ "$(box_text)" = "SOLD!" ] || fail "the box after the sale said: $(box_text)"
-hear Return 'say Case 1, your case, is being opened\.'
+hear Return 'moved' 'moved' 'say Case 1, your case, is being opened\.' 'window Zumo or No Zumo$' \
+    'focus 13 \| Button' 'focus Zumo or No Zumo \| Group'
 # The player's case slides for 516 ticks of 15 ms, then opens.
-hear '' "window Zumo or No Zumo\\. You accepted the banker's offer\\. Your case contained $amount\\." \
+hear '' 'moved' "window Zumo or No Zumo\\. You accepted the banker's offer\\. Your case contained $amount\\." \
     'focus OK \| Button'
 await box || fail "no closing message"
 closing=$(box_text)
 [[ "$closing" == "You accepted the banker's offer. Your case contained \$"* ]] ||
     fail "the closing message said: $closing"
 # Back in the lobby as the player left it: by keys, on New Game.
-hear Return 'window Zumo or No Zumo$' 'focus New Game \| Button'
+hear Return 'moved' 'moved' 'window Zumo or No Zumo$' 'focus Zumo or No Zumo \| Group' \
+    'focus New Game \| Button'
 await $lobby || fail "no lobby after the game: $(game_windows)"
 await_gone "$board_id" || fail "the board stayed after the game"
 quit_game

@@ -111,91 +111,13 @@ shoot() {
 
 game_pid=''
 # The game's Wine traces what it raises through UI Automation, each line stamped with the tick
-# count the listener stamps its own lines with: UiaRaiseNotificationEvent, the announcements a
-# Windows reader speaks, which Wine 10 delivers to no client; and UiaRaiseAutomationEvent, the
-# focus changes among them, as the game raised them, before Wine delivers them to the listener.
+# count: what listening.sh reads of what the game told a screen reader.
 start_game() { # PROGRAM
     WINEDEBUG=fixme-all,fixme+uiautomation,trace+uiautomation,+timestamp wine "$1" \
         >>"$scratch/game.log" 2>&1 &
     game_pid=$!
 }
 
-# listen LISTENER: starts the UI Automation client that hears what a screen reader is told of the
-# focus, until stop_listening; the prefix's server lives as long as it does.
-listener_pid=''
-listen() {
-    wine "$1" >"$scratch/uia.log" 2>"$scratch/uia.err" &
-    listener_pid=$!
-    for _ in $(seq 200); do
-        grep -q ' listening$' "$scratch/uia.log" && return 0
-        sleep 0.1
-    done
-    fail "no UI Automation client: $(cat "$scratch/uia.err")"
-}
-stop_listening() {
-    kill "$listener_pid"
-    wait "$listener_pid" 2>/dev/null || true
-}
-
-# told: all that a screen reader has been told so far, one line each, in the order told: "window
-# NAME" and "focus NAME | TYPE | DESCRIPTION" as the listener got them; "moved" where the game
-# raised a focus change and "say TEXT" an announcement (Wine escapes letters beyond ASCII).
-told() {
-    {
-        grep -E '^[0-9]+\.[0-9]+ (window|focus) ' "$scratch/uia.log" || true
-        sed -n -E -e 's/^ *([0-9]+\.[0-9]+):.*UiaRaiseAutomationEvent \([^,]*, 20005\)$/\1 moved/p' \
-            -e 's/^ *([0-9]+\.[0-9]+):.*UiaRaiseNotificationEvent \([^,]*, [^,]*, [^,]*, L"(.*)", L".*"\): stub$/\1 say \2/p' \
-            "$scratch/game.log"
-    } | sort -s -n -k 1,1 | cut -d ' ' -f 2-
-}
-
-# in_order LINES PATTERN...: whether the extended regular expressions match lines of LINES in turn.
-in_order() {
-    local rest=$1 pattern at
-    shift
-    for pattern; do
-        at=$(printf '%s\n' "$rest" | grep -n -m 1 -E -- "^$pattern") || return 1
-        rest=$(printf '%s\n' "$rest" | tail -n +$((${at%%:*} + 1)))
-    done
-}
-
-# hear KEY PATTERN...: presses KEY (none if empty) as a person does, held a tenth of a second, and
-# waits up to 20 s until what a reader was told since the last hear matches the PATTERNs and has
-# been quiet for half a second. What the game raised ("moved", "say") must come in the PATTERNs'
-# order, and so must what the listener got ("window", "focus"); Wine delivers the latter a few
-# hundredths of a second late, so the two are not compared with each other.
-told_before=0
-hear() {
-    local key=$1 new='' count=0 seen=-1 quiet=0
-    shift
-    local raised=() got=() pattern
-    for pattern; do
-        case $pattern in
-        moved* | say*) raised+=("$pattern") ;;
-        *) got+=("$pattern") ;;
-        esac
-    done
-    if [ -n "$key" ]; then
-        xdotool keydown "$key"
-        sleep 0.1
-        xdotool keyup "$key"
-    fi
-    for _ in $(seq 200); do
-        sleep 0.1
-        new=$(told | tail -n +$((told_before + 1)))
-        count=$(printf '%s' "$new" | grep -c '' || true)
-        if [ "$count" -ne "$seen" ]; then
-            seen=$count quiet=0
-        elif [ $((quiet += 1)) -ge 5 ] &&
-            in_order "$(grep -E '^(moved|say)' <<<"$new" || true)" "${raised[@]}" &&
-            in_order "$(grep -E '^(window|focus)' <<<"$new" || true)" "${got[@]}"; then
-            told_before=$((told_before + count))
-            return 0
-        fi
-    done
-    fail "after ${key:-a wait}, a screen reader was not told: $*; it was told:
-$new"
-}
 # quit_game: Ctrl+X over the lobby ends the program at once, with exit code 0.
 quit_game() {
     xdotool mousemove $((WIN_X + 20)) $((WIN_Y + 60)) key ctrl+x
