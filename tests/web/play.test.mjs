@@ -98,7 +98,7 @@ test('a whole game by keys, as a screen reader hears it', async () => {
 
     await key('Escape');
     const refused = await player.until('^focus case-8', '^say Now you have to pick 5 cases');
-    assert.match(refused, /Case 7 held/, 'what fell due as the offer opened was said before it');
+    assert.match(refused, /Case 7 held/, 'case 7\'s amount was said before the offer had the focus');
     opened.push(refused.match(new RegExp(`Case 7 held (${AMOUNT})`))[1]);
     await key('ArrowDown'); // the column, then back
     await focused(player, 'button', /^Case 13\b/);
