@@ -1,13 +1,13 @@
 // The board window: forwards clicks and ticks to zumo::Board and redraws every label after each.
 #include "board_window.h"
 
-#include "readers/announcer.h"
 #include "board/case_order.h"
 #include "board/descriptions.h"
 #include "label.h"
 #include "menus.h"
 #include "message_box.h"
 #include "navigation.h"
+#include "readers/announcer.h"
 #include "window_frame.h"
 
 #include <QAccessible>
