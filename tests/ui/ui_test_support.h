@@ -2,9 +2,9 @@
 #pragma once
 
 #include "board/board_host.h"
+#include "design/design.h"
 #include "shell/player_name.h"
 #include "ui/board_window.h"
-#include "design/design.h"
 #include "ui/lobby_window.h"
 #include "ui/navigator.h"
 
