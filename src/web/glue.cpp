@@ -11,17 +11,16 @@
 #include "shell/messages.h"
 #include "shell/player_name.h"
 
-#include <emscripten.h>
-
 #include <cstdlib>
+#include <emscripten.h>
 #include <memory>
 #include <optional>
 
 // The page's modal box; resolves to Yes (1) or No (0), OK counting as Yes. view is the board the
 // box opens over, to be drawn first, or null in the lobby.
 EM_ASYNC_JS(int, page_box, (int yesNo, const char *text, const char *view), {
-    const answer = await Module.box(yesNo ? 'yesno' : 'ok', UTF8ToString(text),
-        view ? UTF8ToString(view) : null);
+    const answer = await Module.box(
+        yesNo ? 'yesno' : 'ok', UTF8ToString(text), view ? UTF8ToString(view) : null);
     return answer ? 1 : 0;
 });
 
@@ -135,11 +134,20 @@ public:
     {
         return run([this, command] {
             switch (command) {
-            case 0: m_lobby.lblNew_Click(); break;
-            case 1: m_lobby.lblHelp_Click(); break;
-            case 2: m_lobby.lblAbout_Click(); break;
-            case 3: m_lobby.lblExit_Click(); break;
-            default: break;
+            case 0:
+                m_lobby.lblNew_Click();
+                break;
+            case 1:
+                m_lobby.lblHelp_Click();
+                break;
+            case 2:
+                m_lobby.lblAbout_Click();
+                break;
+            case 3:
+                m_lobby.lblExit_Click();
+                break;
+            default:
+                break;
             }
         });
     }
@@ -236,7 +244,8 @@ private:
     std::string takeView()
     {
         const BoardState &s = m_board->state();
-        std::vector<std::string> heard = m_heard ? announcements(*m_heard, s) : std::vector<std::string> {};
+        std::vector<std::string> heard
+            = m_heard ? announcements(*m_heard, s) : std::vector<std::string> {};
         m_heard = s;
         return viewJson(s, heard);
     }
@@ -246,7 +255,8 @@ private:
         // The box opens over the board as it stands, the opened case gone and the instruction empty.
         const std::string view = m_board && !m_unload ? takeView() : std::string();
         m_waiting = true;
-        const bool yes = page_box(yesNo, prompt.c_str(), view.empty() ? nullptr : view.c_str()) != 0;
+        const bool yes
+            = page_box(yesNo, prompt.c_str(), view.empty() ? nullptr : view.c_str()) != 0;
         m_waiting = false;
         return yes;
     }
