@@ -1,7 +1,8 @@
 // Writes the design for the page at build time: `design_sheet css FILE` the style sheet that places
-// and paints every fixed label, `design_sheet js FILE` the module with the captions, menus and sizes. The
-// page thus draws from the one table the desktop draws from, and shows its lobby before the logic
-// has loaded.
+// and paints every fixed label, `design_sheet js FILE` the module with the captions, menus and sizes,
+// `design_sheet html FILE TEMPLATE` the page itself with the lobby's markup in it. The page thus
+// draws from the one table the desktop draws from, and its first frame shows the lobby before any
+// script has run.
 #include "board/slots.h"
 #include "design/design.h"
 #include "json.h"
@@ -9,6 +10,7 @@
 #include "shell/messages.h"
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ using namespace zumo::design;
 std::string families(std::string_view name)
 {
     std::string css = name.find(' ') == std::string_view::npos ? std::string(name)
-                                                                 : "\"" + std::string(name) + "\"";
+                                                               : "\"" + std::string(name) + "\"";
     return css + (name == "Comic Sans MS" ? ", \"Zumo Comic\"" : ", \"Zumo Sans\"");
 }
 
@@ -65,12 +67,13 @@ void cssLabel(std::string &css, const std::string &selector, const LabelDesign &
     css += "  height: " + std::to_string(pixels(label.Height)) + "px;\n";
     cssFont(css, label.Font);
     css += "  color: " + colour(label.ForeColor) + ";\n";
-    css += "  background-color: " + (label.opaque ? colour(label.BackColor) : "transparent") + ";\n";
+    css += "  background-color: " + (label.opaque ? colour(label.BackColor) : "transparent")
+        + ";\n";
     css += "}\n";
 }
 
-void cssWindow(std::string &css, std::string_view view, ClientArea client,
-    std::span<const LabelDesign> labels)
+void cssWindow(
+    std::string &css, std::string_view view, ClientArea client, std::span<const LabelDesign> labels)
 {
     const std::string root = "#" + std::string(view);
     css += root + " .client {\n";
@@ -102,7 +105,11 @@ void jsFont(json::Writer &w, const FontDesign &font)
 
 void jsLabel(json::Writer &w, const LabelDesign &label)
 {
-    w.beginObject().key("control").value(label.control).key("className").value(className(label.control));
+    w.beginObject()
+        .key("control")
+        .value(label.control)
+        .key("className")
+        .value(className(label.control));
     w.key("caption").value(label.Caption).key("box").beginArray();
     for (const float twips : { label.Left, label.Top, label.Width, label.Height })
         w.value(pixels(twips));
@@ -170,21 +177,117 @@ std::string module()
 
     return "// Made at build time from the design table: edit the table, not this.\n"
            "export const title = "
-        + title.take() + ";\nexport const classic = " + classic.take()
-        + ";\nexport const lobby = " + lobby.take() + ";\nexport const board = " + board.take()
-        + ";\n";
+        + title.take() + ";\nexport const classic = " + classic.take() + ";\nexport const lobby = "
+        + lobby.take() + ";\nexport const board = " + board.take() + ";\n";
+}
+
+// Text and attribute values alike: the captions are the design's, but markup is never assumed absent.
+std::string htmlText(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The lobby as views.js and menus.js would build it, so that they adopt these elements: the menu
+// bar's heads (their menus are built by script, which they need anyway) and the client's labels.
+std::string lobbyMarkup()
+{
+    std::string html = "<div id=\"lobby\" class=\"view\">\n"
+                       "    <div class=\"menubar\" role=\"menubar\" aria-label=\"Lobby\">";
+    for (const MenuDesign &menu : LobbyMenus) {
+        html += "<div class=\"menubar-item\"><button type=\"button\" role=\"menuitem\" "
+                "aria-haspopup=\"menu\" aria-expanded=\"false\" tabindex=\"-1\">"
+            + htmlText(menu.Caption) + "</button></div>";
+    }
+    html += "</div>\n    <div class=\"frame\"><div class=\"client\" role=\"region\" "
+            "aria-label=\""
+        + htmlText(GameTitle) + "\" tabindex=\"-1\">\n";
+    for (const LabelDesign &label : LobbyLabels) {
+        const std::string name = className(label.control);
+        const std::string caption = htmlText(label.Caption);
+        bool command = false;
+        for (const std::string_view control : LobbyCommandLabels)
+            command = command || className(control) == name;
+        // The title is the page's heading; the commands are what the player presses, moved among
+        // by the game's keys rather than the browser's Tab.
+        if (command) {
+            html += "      <button type=\"button\" class=\"" + name + "\" tabindex=\"-1\"><span>"
+                + caption + "</span></button>\n";
+        } else {
+            const std::string tag = name == "lblTitle" ? "h1" : "div";
+            html += "      <" + tag + " class=\"" + name + "\">" + caption + "</" + tag + ">\n";
+        }
+    }
+    return html + "    </div></div>\n  </div>";
+}
+
+std::optional<std::string> readFile(const char *path)
+{
+    std::FILE *in = std::fopen(path, "rb");
+    if (!in)
+        return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, n);
+    const bool read = !std::ferror(in);
+    std::fclose(in);
+    return read ? std::optional(text) : std::nullopt;
+}
+
+// The template's one placeholder line takes the lobby; a template without it is a build error,
+// not a page without its lobby.
+std::optional<std::string> page(const std::string &templateText)
+{
+    static constexpr std::string_view placeholder = "<!-- lobby -->";
+    const std::size_t at = templateText.find(placeholder);
+    if (at == std::string::npos || templateText.find(placeholder, at + 1) != std::string::npos)
+        return std::nullopt;
+    std::string html = templateText;
+    html.replace(at, placeholder.size(), lobbyMarkup());
+    return html;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::string_view what = argc == 3 ? argv[1] : "";
-    if (what != "css" && what != "js") {
-        std::fputs("usage: design_sheet css|js FILE\n", stderr);
+    const std::string_view what = argc >= 3 ? argv[1] : "";
+    if (!((what == "css" || what == "js") && argc == 3) && !(what == "html" && argc == 4)) {
+        std::fputs("usage: design_sheet css|js FILE, or design_sheet html FILE TEMPLATE\n", stderr);
         return 2;
     }
-    const std::string text = what == "css" ? sheet() : module();
+    std::string text;
+    if (what == "html") {
+        const std::optional<std::string> templateText = readFile(argv[3]);
+        const std::optional<std::string> html = templateText ? page(*templateText) : std::nullopt;
+        if (!html) {
+            std::fprintf(stderr,
+                "design_sheet: %s cannot be read or lacks one \"<!-- lobby -->\"\n", argv[3]);
+            return 1;
+        }
+        text = *html;
+    } else {
+        text = what == "css" ? sheet() : module();
+    }
     std::FILE *out = std::fopen(argv[2], "wb");
     const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
     if (!out || std::fclose(out) != 0 || !written) {

@@ -39,9 +39,11 @@ export function buildMenus(bar, menus, run) {
     let returnFocus = null; // what had the focus before the menu bar took it
 
     menus.forEach((menu, m) => {
-        const wrap = document.createElement('div');
+        // The lobby's heads are in the page as the build wrote them; their menus are made here.
+        const written = bar.children[m];
+        const wrap = written ?? document.createElement('div');
         wrap.className = 'menubar-item';
-        const head = document.createElement('button');
+        const head = wrap.querySelector('[role="menuitem"]') ?? document.createElement('button');
         head.type = 'button';
         head.setAttribute('role', 'menuitem');
         head.setAttribute('aria-haspopup', 'menu');
@@ -71,8 +73,11 @@ export function buildMenus(bar, menus, run) {
             entry.dataset.key = item.key;
             list.append(entry);
         }
-        wrap.append(head, list);
-        bar.append(wrap);
+        if (head.parentNode !== wrap)
+            wrap.append(head);
+        wrap.append(list);
+        if (!written)
+            bar.append(wrap);
         heads.push(head);
         lists.push(list);
 

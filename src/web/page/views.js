@@ -32,17 +32,22 @@ function place(element, [left, top, width, height]) {
     style.height = `${height}px`;
 }
 
+// The lobby's labels are in the page as the build wrote them from the design table, so that its
+// first frame needs no script; any the page lacks are made here alike.
 export function buildLobby(client) {
     const commands = [];
     for (const spec of design.lobby.labels) {
         const command = design.lobby.commands.indexOf(spec.className);
-        // The title is the page's heading; the commands are what the player presses.
-        const element = label(command >= 0 ? 'button' : spec.className === 'lblTitle' ? 'h1' : 'div', spec);
+        let element = client.querySelector(`:scope > .${spec.className}`);
+        if (!element) {
+            // The title is the page's heading; the commands are what the player presses.
+            element = label(command >= 0 ? 'button' : spec.className === 'lblTitle' ? 'h1' : 'div', spec);
+            client.append(element);
+        }
         if (command >= 0) {
             element.tabIndex = -1; // the keys move among them (keys.js), not the browser's Tab
             commands[command] = element;
         }
-        client.append(element);
     }
     return {
         commands,
