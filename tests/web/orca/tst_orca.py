@@ -11,7 +11,6 @@ import tempfile
 import time
 
 AMOUNT = r"\$\d{1,3}(?:,\d{3})*"
-BUTTON = "button"
 # What the game itself says through the page's live region: each to be heard once, and whole.
 GAME = (r"Choose your case \(|Press Tab to reach the cases|Case \d+ is now your case\.|"
         r"Case \d+ held \$[\d,]+\.|\d+ cases remain, holding [^.]*\.|Now you have to pick \d+|"
@@ -88,9 +87,9 @@ def open_case(case, offer):
     a stage's last case brings the banker's call, over which the amount waits."""
     if offer:
         hear("Return", r"Ring\.\.\.", r"ANN\.\.\. the banker is offering you \$\d+\.",
-             r"accept\? dialog", r"Yes " + BUTTON)
+             r"accept\? dialog", r"Yes button")
         return None
-    text = hear("Return", rf"Case {case + 1} {BUTTON}", rf"Case {case + 1}, closed\.",
+    text = hear("Return", rf"Case {case + 1} button", rf"Case {case + 1}, closed\.",
                 rf"Case {case} held ({AMOUNT})\.")
     return held(text, case)
 
@@ -109,21 +108,21 @@ try:
          "--disable-sync", "--window-size=1200,800", f"--user-data-dir={profile.name}", url] +
         (["--no-sandbox"] if os.getuid() == 0 else []),
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    hear("", r"Finished loading Zumo or No Zumo", r"New Game " + BUTTON, limit=60)
-    hear("Tab", r"New Game " + BUTTON)
+    hear("", r"Finished loading Zumo or No Zumo", r"New Game button", limit=60)
+    hear("Tab", r"New Game button")
     hear("Return", r"Choose your case \(by clicking on the case\)\.",
          r"Press Tab to reach the cases, and V to hear the amounts still in play\.")
-    hear("Tab", rf"Case 1 {BUTTON}", r"Case 1, closed\.")
+    hear("Tab", r"Case 1 button", r"Case 1, closed\.")
     # Orca starts in browse mode, where V is its own key: there a player finds the page's button
     # for the amounts, the last button on it.
-    hear("ctrl+End shift+b", r"Amounts still in play " + BUTTON)
+    hear("ctrl+End shift+b", r"Amounts still in play button")
     board = amounts(hear("Return", r"25 cases remain, holding .*\$1\."), 25)
-    hear("Tab", rf"Case 1 {BUTTON}")
-    hear("Return", rf"Case 2 {BUTTON}", r"Case 2, closed\.", r"Case 1 is now your case\.",
+    hear("Tab", r"Case 1 button")
+    hear("Return", r"Case 2 button", r"Case 2, closed\.", r"Case 1 is now your case\.",
          r"Now you have to pick 6 cases")
     opened = [open_case(case, offer=case == 7) for case in range(2, 8)]
     # Escape says No; the focus comes back to the board, then what waited under the box is said.
-    text = hear("Escape", rf"Case 8 {BUTTON}", rf"Case 7 held ({AMOUNT})\.",
+    text = hear("Escape", r"Case 8 button", rf"Case 7 held ({AMOUNT})\.",
                 r"Now you have to pick 5 cases")
     opened[-1] = held(text, 7)
     # Orca's own key and A: focus mode, where V reaches the page. Orca goes back to browse mode
@@ -135,15 +134,15 @@ try:
     if amounts(hear("v", r"19 cases remain, holding .*\."), 19) != left:  # heard again, the same
         fail("a second V read other amounts")
     opened += [open_case(case, offer=case == 12) for case in range(8, 13)]
-    hear("Return", r"SOLD! dialog", r"OK " + BUTTON)
+    hear("Return", r"SOLD! dialog", r"OK button")
     text = hear("Return", rf"Case 12 held ({AMOUNT})\.", r"Case 1, your case, is being opened\.")
     opened[-1] = held(text, 12)
     verdict = hear("", r"You accepted the banker's offer\.", rf"Your case contained ({AMOUNT})\.",
-                   r"[Tt]hank you for playing", r"OK " + BUTTON, limit=40)  # after the 7.7 s slide
+                   r"[Tt]hank you for playing", r"OK button", limit=40)  # after the 7.7 s slide
     own = re.search(rf"Your case contained ({AMOUNT})\.", verdict).group(1)
     if own not in left or own in opened:
         fail(f"case 1 held {own}, though {opened} were opened and {left} were in play")
-    hear("Return", r"New Game " + BUTTON)
+    hear("Return", r"New Game button")
     print("\n".join(transcript))
 finally:
     # Asked to end, Chromium takes its renderers and helpers with it.
