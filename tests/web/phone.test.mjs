@@ -2,11 +2,13 @@
 // and button big enough for a finger, and an address without a name.
 import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Player, launch } from './harness.mjs';
+import { Player, launch, site } from './harness.mjs';
+import { serve } from './serve.mjs';
 
 const browser = await launch();
 after(() => browser.close());
 const screen = { width: 915, height: 412 };
+const phone = { viewport: screen, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 
 async function fits(page, selector) {
     const box = await page.locator(selector).boundingBox();
@@ -22,8 +24,7 @@ async function tap(page, selector) {
 }
 
 test('a game by taps on a phone held sideways', async () => {
-    const player = await Player.open(browser, '',
-        { viewport: screen, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+    const player = await Player.open(browser, '', phone);
     const { page } = player;
     await fits(page, '#lobby .client');
     await tap(page, '#lobby .lblNew');
@@ -42,4 +43,21 @@ test('a game by taps on a phone held sideways', async () => {
     await tap(page, '#lobby .lblNew');
     assert.deepEqual(player.errors, []);
     await player.close();
+});
+
+// The lobby is written in the page, so its first frame waits for no module: with none loaded, it
+// shows whole and fitted to the screen (unfitted, it would overflow the phone's height).
+test('the lobby on a phone before any module has loaded', async () => {
+    const server = await serve(site);
+    const context = await browser.newContext({ ...phone, serviceWorkers: 'block' });
+    await context.route('**/*.js', (route) => route.abort());
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await fits(page, '#lobby .client');
+    for (const command of ['.lblNew', '.lblHelp', '.lblAbout', '.lblExit']) await fits(page, `#lobby ${command}`);
+    assert.deepEqual(await page.locator('#lobby .client > *').allTextContents(),
+        ['Zumo or No Zumo', 'New Game', 'How to Play', 'About the Game', 'Exit the Game']);
+    assert.deepEqual(await page.locator('#lobby .menubar [role="menuitem"]').allTextContents(), ['File', 'Help']);
+    await context.close();
+    await server.close();
 });
