@@ -11,6 +11,7 @@ const screen = { width: 915, height: 412 };
 const phone = { viewport: screen, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
 
 async function fits(page, selector) {
+    await page.locator(selector).waitFor(); // a box opens a moment after the tap that brings it
     const box = await page.locator(selector).boundingBox();
     assert.ok(box, `${selector} is not shown`);
     assert.ok(box.width >= 24 && box.height >= 24, `${selector} is ${box.width} x ${box.height}`);
