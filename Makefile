@@ -92,7 +92,7 @@ else
 # real window; and a second build elsewhere with the same bytes.
 test-web: web
 	cd tests/web && npm ci --no-audit --no-fund
-	node --test --test-concurrency=1 tests/web/*.test.mjs
+	node --test --test-concurrency=1 --test-timeout=300000 tests/web/*.test.mjs
 	bash tests/ui/on-desktop.sh orca python3 tests/web/orca/tst_orca.py build/web
 	bash tests/web/same-bytes.sh
 

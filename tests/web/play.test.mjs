@@ -152,6 +152,7 @@ test('a whole game by keys, as a screen reader hears it', async () => {
         await player.ready();
         await key('Alt+N');
         for (let c = 1; c <= 7; ++c) await page.locator(`#case-${c}`).click();
+        await page.locator('#box-no').waitFor();
         await boxSays(player, greeting(shown));
         await page.locator('#box-no').click();
         await key('Alt+R');

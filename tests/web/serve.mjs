@@ -29,14 +29,18 @@ export function serve(folder) {
             response.end('not found');
         }
     });
+    // A scenario that fails before it closes its server must still end.
+    server.unref();
     return new Promise((done) => server.listen(0, '127.0.0.1', () => done({
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
+        keep: () => server.ref(),
         close: () => new Promise((closed) => { server.closeAllConnections(); server.close(closed); }),
     })));
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
-    const { url } = await serve(process.argv[2] ?? '.');
+    const { url, keep } = await serve(process.argv[2] ?? '.');
+    keep();
     console.log(url);
 }
