@@ -45,8 +45,15 @@ cleanup() {
     local status=$? i
     # Last started, first ended: each before the servers it uses, so Orca still has its desktop
     # as it writes out the debug log it held back (Orca 48 does so on SIGTERM).
+    # A server still there 10 s after its TERM is killed: one that hangs on its way out (Weston
+    # was seen to, on a loaded machine) must not hold a passed test until ctest's timeout.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
+        for _ in $(seq 200); do
+            kill -0 "${pids[i]}" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
     # What Orca made of it all, for a failure to be understood, however it ended, Orca's start and
