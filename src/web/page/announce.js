@@ -14,12 +14,13 @@ export function createAnnouncer(region) {
         scheduled = false;
         if (held)
             return;
-        for (const message of waiting.splice(0)) {
-            // A new element each time: the same words twice (V pressed again) are a new change.
-            const line = document.createElement('p');
-            line.textContent = message;
-            region.append(line);
-        }
+        // One element for all that fell due together: Orca 48 in Chromium reads a new element's
+        // text as it appears, then the region's new part, so of two elements written at once (or
+        // a frame apart) the first is heard twice. A new element each time: the same words twice
+        // (V pressed again) are a new change.
+        const line = document.createElement('p');
+        line.textContent = waiting.splice(0).join(' ');
+        region.append(line);
         while (region.childElementCount > Kept)
             region.firstElementChild.remove();
     }
@@ -48,9 +49,11 @@ export function createAnnouncer(region) {
             schedule();
         },
         // A modal box makes everything outside it inert, this region too: what falls due while a
-        // box opens waits until it has closed and the focus is back.
+        // box opens waits until it has closed and the focus is back. What the region holds comes
+        // back to a reader as new when the box closes, and Orca reads it all again: it goes now.
         hold() {
             held = true;
+            region.replaceChildren();
         },
         release() {
             held = false;

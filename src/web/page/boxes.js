@@ -13,6 +13,7 @@ export function createBoxes({ dialog, announcer, drawView }) {
     const ok = dialog.querySelector('#box-ok');
     let answer = null; // resolves the open box
     let held = null; // { code, target }: the key that went down in the box
+    let closedAt = -Infinity; // when the last box closed (performance.now())
 
     function close(result) {
         if (!answer)
@@ -21,6 +22,7 @@ export function createBoxes({ dialog, announcer, drawView }) {
         answer = null;
         held = null;
         dialog.close();
+        closedAt = performance.now();
         resolve(result);
     }
 
@@ -85,10 +87,20 @@ export function createBoxes({ dialog, announcer, drawView }) {
             yes.hidden = !asking;
             no.hidden = !asking;
             ok.hidden = asking;
-            return new Promise((resolve) => {
-                answer = resolve;
+            const show = () => {
                 dialog.showModal();
                 (asking ? yes : ok).focus();
+            };
+            return new Promise((resolve) => {
+                answer = resolve;
+                // A box that follows another at once ("SOLD!" after Yes) opens a moment after it:
+                // else Chromium tells of one focus move, from Yes to OK in the same dialog, and
+                // Orca says "OK button" without the new box's text.
+                const since = performance.now() - closedAt;
+                if (since < 100)
+                    setTimeout(show, 100 - since);
+                else
+                    show();
             }).then((result) => {
                 // The focus back where it was, then what waited is said after it.
                 if (before instanceof HTMLElement && before.isConnected && !before.closest('[hidden]'))
