@@ -75,23 +75,38 @@ export class Player {
         return { role: value('role'), name: value('name'), description: value('description') };
     }
 
-    // Waits until lines of the log, from the last one taken on, match the patterns in order (each
-    // a regular expression for one line: "focus ID" or "say TEXT"), takes them and returns them in
-    // one text; fails with what came instead.
+    // Waits until the log, from where the last call left it, holds what the patterns say, in order,
+    // and takes it: "focus ID" (any focus when ID is left out) or "say TEXT", each a regular
+    // expression; one region change may say several messages. Fails with what came instead.
     async until(...patterns) {
-        let lines = [];
+        const show = (e) => (e.say ? `say ${e.say}` : `focus ${e.focus}`);
         for (const deadline = Date.now() + 15000; ;) {
-            const log = await this.page.evaluate(() => window.__heard);
-            lines = log.slice(this.seen).map((e) => (e.say ? `say ${e.say}` : `focus ${e.focus}`));
-            let line = 0, matched = 0;
-            for (; line < lines.length && matched < patterns.length; ++line)
-                if (new RegExp(patterns[matched]).test(lines[line])) ++matched;
+            const lines = (await this.page.evaluate(() => window.__heard)).slice(this.seen);
+            let line = 0, from = 0, matched = 0;
+            while (matched < patterns.length && line < lines.length) {
+                const [, kind, want] = patterns[matched].match(/^(focus|say) ?(.*)$/);
+                const text = lines[line][kind];
+                const found = text === undefined ? null
+                    : kind === 'focus' ? (want && !new RegExp(`^(?:${want})$`).test(text) ? null : { end: 0 })
+                    : ((m) => m && { end: from + m.index + m[0].length })(new RegExp(want).exec(text.slice(from)));
+                if (found && kind === 'say') {
+                    from = found.end;
+                    ++matched;
+                } else if (found) {
+                    ++matched;
+                    ++line;
+                } else {
+                    ++line;
+                    from = 0;
+                }
+            }
             if (matched === patterns.length) {
-                this.seen += line;
-                return lines.slice(0, line).join('\n');
+                const taken = from ? line + 1 : line;
+                this.seen += taken;
+                return lines.slice(0, taken).map(show).join('\n');
             }
             if (Date.now() > deadline)
-                throw new Error(`never heard ${patterns.join(' … ')}; heard:\n${lines.join('\n')}`);
+                throw new Error(`never heard ${patterns.join(' … ')}; heard:\n${lines.map(show).join('\n')}`);
             await this.page.waitForTimeout(50);
         }
     }

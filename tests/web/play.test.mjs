@@ -58,28 +58,29 @@ test('a whole game by keys, as a screen reader hears it', async () => {
     await axe(player, 'the lobby');
 
     await key('Tab');
+    await player.until('focus New Game');
     await focused(player, 'button', /^New Game/);
     await key('Enter');
     // The focus lands on the board first, so nothing cuts the instructions short.
-    assert.match(await player.until('^focus', String.raw`^say Choose your case \(by clicking on the case\)\.`,
-        '^say Press Tab to reach the cases, and V to hear the amounts still in play\\.'), /^focus/);
+    assert.match(await player.until('focus', String.raw`say Choose your case \(by clicking on the case\)\.`,
+        'say Press Tab to reach the cases, and V to hear the amounts still in play\\.'), /^focus/);
     await key('Tab');
     await focused(player, 'button', /^Case 1\b.*closed/);
     await axe(player, 'the board');
     await key('v');
     await key('v'); // a repeat is heard again, not swallowed as an unchanged region
-    const board = amounts(await player.until('^say 25 cases remain', '^say 25 cases remain'));
+    const board = amounts(await player.until('say 25 cases remain', 'say 25 cases remain'));
     assert.deepEqual(board, [...board].sort((a, b) => dollars(b) - dollars(a)));
 
     await key('Enter');
-    await player.until('^focus case-2', '^say Case 1 is now your case\\.', '^say Now you have to pick 6 cases');
+    await player.until('focus case-2', 'say Case 1 is now your case\\.', 'say Now you have to pick 6 cases');
     await focused(player, 'button', /^Case 2\b.*closed/);
     assert.match((await page.locator('#case-1').getAttribute('aria-description')) ??
         await page.locator('#case-1').getAttribute('aria-label'), /your case/);
     const opened = [];
     for (let c = 2; c <= 6; ++c) {
         await key('Enter');
-        const text = await player.until(`^focus case-${c + 1}`, `^say Case ${c} held (${AMOUNT})\\.`);
+        const text = await player.until(`focus case-${c + 1}`, `say Case ${c} held (${AMOUNT})\\.`);
         opened.push(text.match(new RegExp(`held (${AMOUNT})`))[1]);
     }
     // Enter held on the stage's last case: the key repeats, and the offer it brings up waits for
@@ -87,7 +88,7 @@ test('a whole game by keys, as a screen reader hears it', async () => {
     await page.keyboard.down('Enter');
     await page.keyboard.down('Enter');
     await page.keyboard.up('Enter');
-    await player.until('^focus box-yes');
+    await player.until('focus box-yes');
     await page.waitForTimeout(300);
     await focused(player, 'button', /^Yes/);
     assert.ok(await page.locator('#box').evaluate((b) => b.open), 'a held Enter answered the offer');
@@ -97,7 +98,7 @@ test('a whole game by keys, as a screen reader hears it', async () => {
     await axe(player, 'the offer');
 
     await key('Escape');
-    const refused = await player.until('^focus case-8', '^say Now you have to pick 5 cases');
+    const refused = await player.until('focus case-8', 'say Now you have to pick 5 cases');
     assert.match(refused, /Case 7 held/, 'case 7\'s amount was said before the offer had the focus');
     opened.push(refused.match(new RegExp(`Case 7 held (${AMOUNT})`))[1]);
     await key('ArrowDown'); // the column, then back
@@ -106,31 +107,31 @@ test('a whole game by keys, as a screen reader hears it', async () => {
     await focused(player, 'button', /^Case 8\b/);
 
     await key('Alt+H');
-    await player.until('^focus box-ok');
+    await player.until('focus box-ok');
     await boxSays(player, 'Zumo');
     await axe(player, 'an OK box');
     await key('Enter');
-    await player.until('^focus case-8');
+    await player.until('focus case-8');
     await key('v');
-    const left = amounts(await player.until('^say 19 cases remain'));
+    const left = amounts(await player.until('say 19 cases remain'));
     assert.deepEqual(left, board.filter((a) => !opened.includes(a)));
 
     for (let c = 8; c <= 11; ++c) {
         await key('Enter');
-        await player.until(`^focus case-${c + 1}`, `^say Case ${c} held ${AMOUNT}\\.`);
+        await player.until(`focus case-${c + 1}`, `say Case ${c} held ${AMOUNT}\\.`);
     }
     await key('Enter');
-    await player.until('^focus box-yes');
+    await player.until('focus box-yes');
     await key('Enter');
-    await player.until('^focus box-ok');
+    await player.until('focus box-ok');
     await boxSays(player, 'SOLD!');
     await key('Enter');
-    await player.until('^say Case 1, your case, is being opened\\.', '^focus box-ok');
+    await player.until('say Case 1, your case, is being opened\\.', 'focus box-ok');
     const verdict = await boxSays(player, "You accepted the banker's offer. Your case contained $");
     assert.ok(left.includes(verdict.match(new RegExp(`contained (${AMOUNT})`))[1]), verdict);
     await axe(player, 'the closing message');
     await key('Enter');
-    await player.until('^focus');
+    await player.until('focus');
     await focused(player, 'button', /^New Game/);
     // The boxes are spoken as they open, never again through the live region.
     assert.doesNotMatch(JSON.stringify(await page.evaluate(() => window.__heard)), /say.*(Ring\.\.\.|SOLD!|Thank you)/);
@@ -138,7 +139,7 @@ test('a whole game by keys, as a screen reader hears it', async () => {
 
     // Exit: a tab the page did not open stays, showing that the game has ended.
     await key('Control+X');
-    await player.until('^focus ended-title');
+    await player.until('focus ended-title');
     await axe(player, 'the ended view');
     await page.locator('#play-again').click();
     await page.locator('#lobby .lblNew').waitFor();
