@@ -2,6 +2,7 @@
 #include "board/clock_random.h"
 #include "shell/player_name.h"
 #include "ui/board_window.h"
+#include "ui/desktop.h"
 #include "ui/navigator.h"
 #include "ui/readers/readers.h"
 
@@ -64,5 +65,6 @@ int main(int argc, char *argv[])
         });
     const int status = QApplication::exec();
     zumo::releaseAll();
+    zumo::desktop::endAvoidingWaylandTeardown(status);
     return status;
 }

@@ -5,6 +5,12 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace zumo::desktop {
 
@@ -35,6 +41,17 @@ void activate(QWidget &window)
     // refuses it, warned about ("Wayland does not support QWindow::requestActivate()").
     if (programPlacesWindows())
         window.activateWindow();
+}
+
+void endAvoidingWaylandTeardown(int status)
+{
+    if (programPlacesWindows())
+        return;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check(); // what an ordinary exit would have checked
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace zumo::desktop

@@ -17,4 +17,11 @@ void centre(QWidget &window);
 // would, and menu shortcuts only work in the active window.
 void activate(QWidget &window);
 
+// Ends the program at once with status where Qt's own ending may never come: on Wayland, Qt's
+// client (6.4 and 6.8 alike) now and then deadlocks as the application is destroyed, its event
+// thread waiting in wl_display_read_events for a read the main thread will never make, and the
+// program lives on with no window (seen in 1 of 12 to 30 runs). Elsewhere it returns, and the
+// caller ends as usual. Call it once the windows are gone; nothing of the program's is lost.
+void endAvoidingWaylandTeardown(int status);
+
 } // namespace zumo::desktop

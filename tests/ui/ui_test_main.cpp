@@ -1,4 +1,6 @@
 // The widget tests' main: a QApplication on the offscreen platform unless told otherwise.
+#include "ui/desktop.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,5 +14,7 @@ int main(int argc, char **argv)
     // Tests end the program through an injected action. A window closed in one test must not
     // quit() the application, which would also break every modal loop a test is waiting in.
     QApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    zumo::desktop::endAvoidingWaylandTeardown(result);
+    return result;
 }
