@@ -11,6 +11,7 @@
 #include "shell/messages.h"
 #include "shell/player_name.h"
 
+#include <array>
 #include <cstdlib>
 #include <emscripten.h>
 #include <memory>
@@ -132,23 +133,12 @@ public:
 
     const char *lobbyCommand(int command)
     {
+        // The click procedures of the command labels, top to bottom as LobbyCommand counts them.
+        static constexpr std::array<void (Lobby::*)(), 4> Clicks { &Lobby::lblNew_Click,
+            &Lobby::lblHelp_Click, &Lobby::lblAbout_Click, &Lobby::lblExit_Click };
         return run([this, command] {
-            switch (command) {
-            case 0:
-                m_lobby.lblNew_Click();
-                break;
-            case 1:
-                m_lobby.lblHelp_Click();
-                break;
-            case 2:
-                m_lobby.lblAbout_Click();
-                break;
-            case 3:
-                m_lobby.lblExit_Click();
-                break;
-            default:
-                break;
-            }
+            if (command >= 0 && command < static_cast<int>(Clicks.size()))
+                (m_lobby.*Clicks[static_cast<std::size_t>(command)])();
         });
     }
 
@@ -356,9 +346,5 @@ EMSCRIPTEN_KEEPALIVE int zumo_case_in_column(int from, int rows)
 EMSCRIPTEN_KEEPALIVE const char *zumo_amounts_in_play()
 {
     return zumo::page().amountsInPlay();
-}
-EMSCRIPTEN_KEEPALIVE const char *zumo_keyboard_hint()
-{
-    return zumo::KeyboardHint.data();
 }
 }

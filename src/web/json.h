@@ -49,12 +49,6 @@ public:
     Writer &value(const std::string &text) { return value(std::string_view(text)); }
     Writer &value(bool b) { return raw(b ? "true" : "false"); }
     Writer &value(int n) { return raw(std::to_string(n)); }
-    Writer &value(double x)
-    {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.10g", x);
-        return raw(text);
-    }
     Writer &null() { return raw("null"); }
 
     // A value already written as JSON.

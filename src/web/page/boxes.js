@@ -4,6 +4,8 @@
 // offer that the case brings. So a key answers only when it comes up, and only if it went down in
 // this box, on the button that still has the focus.
 
+import { createHeldKey } from './held-key.js';
+
 const AnswerKeys = new Set(['Enter', 'NumpadEnter', 'Space', 'Escape']);
 
 export function createBoxes({ dialog, announcer, drawView }) {
@@ -12,7 +14,7 @@ export function createBoxes({ dialog, announcer, drawView }) {
     const no = dialog.querySelector('#box-no');
     const ok = dialog.querySelector('#box-ok');
     let answer = null; // resolves the open box
-    let held = null; // { code, target }: the key that went down in the box
+    const held = createHeldKey(); // the key that went down in the box
     let closedAt = -Infinity; // when the last box closed (performance.now())
 
     function close(result) {
@@ -20,7 +22,7 @@ export function createBoxes({ dialog, announcer, drawView }) {
             return;
         const resolve = answer;
         answer = null;
-        held = null;
+        held.forget();
         dialog.close();
         closedAt = performance.now();
         resolve(result);
@@ -45,21 +47,19 @@ export function createBoxes({ dialog, announcer, drawView }) {
             return;
         event.preventDefault(); // no click on the way down, no cancel
         event.stopPropagation();
-        if (!event.repeat)
-            held = { code: event.code, target: document.activeElement };
+        held.press(event, document.activeElement);
     });
     dialog.addEventListener('keyup', (event) => {
         if (!AnswerKeys.has(event.code))
             return;
         event.preventDefault(); // Space clicks a button on its way up
         event.stopPropagation();
-        const down = held;
-        if (!down || down.code !== event.code)
+        const down = held.release(event);
+        if (!down)
             return;
-        held = null;
         if (event.code === 'Escape')
             escapeAnswer();
-        else if (down.target === document.activeElement && down.target.closest('#box'))
+        else if (down.focused && down.target.closest('#box'))
             down.target.click();
     });
     // The platform's own way out (a phone's back gesture): the same as Escape.

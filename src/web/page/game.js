@@ -2,8 +2,6 @@
 // the logic waits in. Whatever the rules decide comes from there; the page only shows it.
 import createZumo from './zumo.js';
 
-const Commands = ['new', 'help', 'about', 'exit'];
-
 // box({ kind: 'yesno' | 'ok', text, view }) → Promise<boolean>: the page's modal box, Yes true.
 export async function loadGame({ box }) {
     let busy = false;
@@ -37,7 +35,6 @@ export async function loadGame({ box }) {
         lobbyHover: (command) => answer(call('zumo_lobby_hover', ['number'], [command])),
         lobbyView: () => answer(call('zumo_lobby_view', [], [])),
         lobbyCommand: (command) => event('zumo_lobby_command', ['number'], [command]),
-        commandIndex: (name) => Commands.indexOf(name),
         // The board's view after its load step; its heard ends with the keyboard hint.
         boardLoad: () => answer(call('zumo_board_load', [], [])),
         boardClick: (index) => event('zumo_board_click', ['number'], [index]),
@@ -47,6 +44,5 @@ export async function loadGame({ box }) {
         caseInColumn: (from, rows) =>
             call('zumo_case_in_column', ['number', 'number'], [from, rows]),
         amountsInPlay: () => text(call('zumo_amounts_in_play', [], [])),
-        hint: text(call('zumo_keyboard_hint', [], [])),
     };
 }

@@ -3,13 +3,14 @@
 // in play, and Return, Enter or Space run what had the focus when they went down, once they are
 // let go, never twice while held. V has a reader say the amounts still in play.
 
+import { createHeldKey } from './held-key.js';
 import { shortcutLetter } from './menus.js';
 
 const ActivateKeys = new Set(['Enter', 'NumpadEnter', 'Space']);
 
 // app: what the page offers the keys (main.js).
 export function installKeys(app) {
-    let held = null; // { code, target }: the activating key that went down, and where
+    const held = createHeldKey(); // the activating key that went down, and where
 
     function plain(event) {
         return !event.altKey && !event.ctrlKey && !event.metaKey;
@@ -40,8 +41,7 @@ export function installKeys(app) {
             if (!app.activatable(target))
                 return;
             event.preventDefault(); // a native button would click now, and again with each repeat
-            if (!event.repeat)
-                held = { code: event.code, target };
+            held.press(event, target);
             return;
         }
 
@@ -70,11 +70,10 @@ export function installKeys(app) {
     document.addEventListener('keyup', (event) => {
         if (!ActivateKeys.has(event.code))
             return;
-        const down = held;
-        if (down && down.code === event.code) {
-            held = null;
+        const down = held.release(event);
+        if (down) {
             event.preventDefault(); // Space clicks a button on its way up
-            if (down.target === document.activeElement && !app.boxOpen() && !app.blocked())
+            if (down.focused && !app.boxOpen() && !app.blocked())
                 app.activate(down.target);
         } else if (app.activatable(event.target)) {
             event.preventDefault(); // a key that went down elsewhere (in a box just closed) runs nothing

@@ -181,9 +181,7 @@ function startGame() {
     clients.board.focus();
     // Said after the focus has come to the board.
     for (const message of view.heard)
-        announcer.say(message);
-    if (!view.heard.includes(game.hint))
-        announcer.say(game.hint);
+        announcer.say(message); // the instruction, then the keyboard hint
 }
 
 // --- the board ---

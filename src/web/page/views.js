@@ -5,17 +5,17 @@ import * as design from './design.js';
 
 const CaseCount = 25;
 
-function label(tag, spec) {
+function label(tag, { className, caption: text }) {
     const element = document.createElement(tag);
-    element.className = spec.className;
+    element.className = className;
     if (tag === 'button') {
         element.type = 'button';
         // A span that fills the box keeps the caption at its top, where the desktop draws it.
         const caption = document.createElement('span');
-        caption.textContent = spec.caption;
+        caption.textContent = text;
         element.append(caption);
     } else {
-        element.textContent = spec.caption;
+        element.textContent = text;
     }
     return element;
 }
@@ -33,22 +33,13 @@ function place(element, [left, top, width, height]) {
 }
 
 // The lobby's labels are in the page as the build wrote them from the design table, so that its
-// first frame needs no script; any the page lacks are made here alike.
+// first frame needs no script.
 export function buildLobby(client) {
-    const commands = [];
-    for (const spec of design.lobby.labels) {
-        const command = design.lobby.commands.indexOf(spec.className);
-        let element = client.querySelector(`:scope > .${spec.className}`);
-        if (!element) {
-            // The title is the page's heading; the commands are what the player presses.
-            element = label(command >= 0 ? 'button' : spec.className === 'lblTitle' ? 'h1' : 'div', spec);
-            client.append(element);
-        }
-        if (command >= 0) {
-            element.tabIndex = -1; // the keys move among them (keys.js), not the browser's Tab
-            commands[command] = element;
-        }
-    }
+    const commands = design.lobby.commands.map((className) => {
+        const element = client.querySelector(`:scope > .${className}`);
+        element.tabIndex = -1; // the keys move among them (keys.js), not the browser's Tab
+        return element;
+    });
     return {
         commands,
         draw(view) {
@@ -61,9 +52,9 @@ export function buildLobby(client) {
 
 export function buildBoard(client) {
     let task = null;
-    for (const spec of design.board.labels) {
-        const element = label(spec.className === 'lblTitle' ? 'h1' : 'div', spec);
-        if (spec.className === design.board.taskLabel)
+    for (const labelDesign of design.board.labels) {
+        const element = label(labelDesign.className === 'lblTitle' ? 'h1' : 'div', labelDesign);
+        if (labelDesign.className === design.board.taskLabel)
             task = element;
         client.append(element);
     }
