@@ -8,26 +8,14 @@ import subprocess
 import sys
 import time
 
+from speech import fail, listen, said, transcript
+
 AMOUNT = r"\$\d{1,3}(?:,\d{3})*"
 # How each Orca names what the focus lands on: 43 says "push button." and "frame.", 48 "button"
 # and, back in a window it has seen, the title alone.
 BUTTON = r"(?:push )?button\.?"
 WINDOW = r"Zumo or No Zumo(?: frame)?\.?"
 ALERT = r"alert Zumo or No Zumo\.?"
-transcript = []
-
-
-def said():
-    """Every utterance so far, and whether it was spoken to its end."""
-    with open(os.environ["ZUMO_SPEECH_LOG"], encoding="utf-8", errors="replace") as log:
-        lines = log.read().splitlines()
-    return [(line[5:], i + 1 < len(lines) and lines[i + 1] == "done")
-            for i, line in enumerate(lines) if line.startswith("said ")]
-
-
-def fail(why):
-    print("\n".join(transcript) + f"\nFAIL: {why}")
-    sys.exit(1)
 
 
 def hear(key, *expected, limit=30):
@@ -39,22 +27,8 @@ def hear(key, *expected, limit=30):
         subprocess.run(["xdotool", "keydown", "--clearmodifiers", key], check=True)
         time.sleep(0.1)
         subprocess.run(["xdotool", "keyup", "--clearmodifiers", key], check=True)
-    start = changed = time.monotonic()
-    new = []
-    while True:
-        time.sleep(0.05)
-        now = time.monotonic()
-        if (now_said := said()[heard:]) != new:
-            new, changed = now_said, now
-        text = " ".join(" ".join(t.split()) for t, _ in new)
-        # An utterance not yet done is still being spoken: for as long as it takes, at most.
-        quiet = 1 + (len(new[-1][0]) * float(os.environ["ZUMO_SPEECH_MS_PER_CHAR"]) / 1000
-                     if new and not new[-1][1] else 0)
-        if re.search(".*".join(expected), text) and now - changed >= quiet:
-            break
-        if now - start > limit:
-            transcript.append(f"{key}: {text}")
-            fail(f"after {key}, never heard {expected}")
+    new = listen(heard, key, expected, limit)
+    text = " ".join(t for t, _ in new)
     heard += len(new)
     transcript.append(f"{key}: {text}")
     # The player waited for every word: only Orca's echo of a key may be cut off, by what the key

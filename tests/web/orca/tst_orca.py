@@ -10,25 +10,13 @@ import sys
 import tempfile
 import time
 
+from speech import fail, listen, said, transcript
+
 AMOUNT = r"\$\d{1,3}(?:,\d{3})*"
 # What the game itself says through the page's live region: each to be heard once, and whole.
 GAME = (r"Choose your case \(|Press Tab to reach the cases|Case \d+ is now your case\.|"
         r"Case \d+ held \$[\d,]+\.|\d+ cases remain, holding [^.]*\.|Now you have to pick \d+|"
         r"is being opened\.")
-transcript = []
-
-
-def said():
-    """Every utterance so far, and whether it was spoken to its end."""
-    with open(os.environ["ZUMO_SPEECH_LOG"], encoding="utf-8", errors="replace") as log:
-        lines = log.read().splitlines()
-    return [(" ".join(line[5:].split()), i + 1 < len(lines) and lines[i + 1] == "done")
-            for i, line in enumerate(lines) if line.startswith("said ")]
-
-
-def fail(why):
-    print("\n".join(transcript) + f"\nFAIL: {why}")
-    sys.exit(1)
 
 
 def hear(keys, *expected, limit=30):
@@ -40,22 +28,8 @@ def hear(keys, *expected, limit=30):
         subprocess.run(["xdotool", "keydown", key], check=True)
         time.sleep(0.1)
         subprocess.run(["xdotool", "keyup", key], check=True)
-    start = changed = time.monotonic()
-    new = []
-    while True:
-        time.sleep(0.05)
-        now = time.monotonic()
-        if (now_said := said()[heard:]) != new:
-            new, changed = now_said, now
-        text = " ".join(t for t, _ in new)
-        # An utterance not yet done is still being spoken: for as long as it takes, at most.
-        quiet = 1 + (len(new[-1][0]) * float(os.environ["ZUMO_SPEECH_MS_PER_CHAR"]) / 1000
-                     if new and not new[-1][1] else 0)
-        if re.search(".*".join(expected), text) and now - changed >= quiet:
-            break
-        if now - start > limit:
-            transcript.append(f"{keys}: {' | '.join(t for t, _ in new)}")
-            fail(f"after {keys}, never heard {expected}")
+    new = listen(heard, keys, expected, limit)
+    text = " ".join(t for t, _ in new)
     heard += len(new)
     transcript.append(f"{keys}: {' | '.join(t for t, _ in new)}")
     # Only Orca's echo of a key, or a name it was reading as the focus moved on, may be cut off;
