@@ -1,10 +1,9 @@
-// What both windows share: the fixed client area below the menu bar, the title, the menus.
+// What both windows share: the fixed client area below the menu bar, the title, the keys.
 #pragma once
 
 #include "design/design.h"
 #include "qt_text.h"
 
-#include <QKeySequence>
 #include <QMainWindow>
 #include <span>
 
@@ -17,12 +16,6 @@ namespace zumo {
 void buildFrame(QMainWindow &window, design::ClientArea area);
 // One Label per design, children of client, named after their controls.
 void createLabels(QWidget *client, std::span<const design::LabelDesign> designs);
-
-// Ctrl+letter, as the design's menu tables give every item.
-inline QKeySequence ctrl(Qt::Key key)
-{
-    return QKeySequence(Qt::CTRL | key);
-}
 
 // What a key means to keyboard play in either window. Tab and Shift+Tab come the other way, through
 // focusNextPrevChild. A held Return is no key at all: a mouse cannot click case after case either.
