@@ -137,8 +137,9 @@ orca)
         /usr/libexec/at-spi-bus-launcher --launch-immediately
     # A synthesizer that writes down what it is given and takes its time to say it.
     export ZUMO_SPEECH_LOG="$scratch/speech.log" ZUMO_SPEECH_MS_PER_CHAR=10
-    # The scenarios listen to it through tests/support/speech.py.
-    export PYTHONPATH="$here/../support${PYTHONPATH:+:$PYTHONPATH}"
+    # The scenarios listen to it through tests/support/speech.py, and leave no compiled copy of it
+    # in the checkout.
+    export PYTHONPATH="$here/../support${PYTHONPATH:+:$PYTHONPATH}" PYTHONDONTWRITEBYTECODE=1
     mkdir -p "$scratch/speechd/modules"
     cat >"$scratch/speechd/say" <<SAY
 printf 'said %s\\n' "\$1" >>"$ZUMO_SPEECH_LOG"
