@@ -53,10 +53,19 @@ fi
 
 # No _NET_WM_ICON means the window icon did not load: the resource was not linked in, or the
 # program asks for a path the resource does not have.
+# The icon is read whole before it is searched: under pipefail, grep -q leaving at the first match
+# kills xprop mid-write, and that SIGPIPE read as a missing icon. Qt may also set the property just
+# after the window carries its class, so it is given a moment to arrive.
 id=$(printf '%s\n' "$window" | awk '{ print $1 }')
-if ! xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; then
+icon=''
+for _ in $(seq 40); do
+    icon=$(xprop -id "$id" _NET_WM_ICON 2>&1 || true)
+    [[ $icon == *'Icon (32 x 32)'* ]] && break
+    sleep 0.05
+done
+if [[ $icon != *'Icon (32 x 32)'* ]]; then
     echo "FAIL: window $id has no 32 x 32 icon:"
-    xprop -id "$id" _NET_WM_ICON | head -n 1
+    printf '%s\n' "$icon" | head -n 1
     failures=$((failures + 1))
 fi
 
