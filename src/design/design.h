@@ -38,6 +38,26 @@ struct FontDesign
     bool underline = false;
 };
 
+// Where a machine lacks a design family: the faces that stand in for it, best first. Debian's
+// metric twins come first, as a caption laid out in one fits its fixed box as in the design's own;
+// the page ships its own cut of the first where a system may have none. fontconfig has no alias for
+// "MS Sans Serif" and would fall back to DejaVu Sans, about 10% wider than Liberation Sans, so case
+// numbers ask for the narrower face first.
+constexpr std::array<std::string_view, 1> ComicStandIns { "Comic Neue" };
+constexpr std::array<std::string_view, 1> ArialStandIns { "Liberation Sans" };
+constexpr std::array<std::string_view, 2> SansSerifStandIns { "Liberation Sans", "DejaVu Sans" };
+
+constexpr std::span<const std::string_view> standIns(std::string_view family)
+{
+    if (family == "Comic Sans MS")
+        return ComicStandIns;
+    if (family == "Arial")
+        return ArialStandIns;
+    if (family == "MS Sans Serif")
+        return SansSerifStandIns;
+    return {};
+}
+
 struct LabelDesign
 {
     std::string_view control; // the design's name, also the name the faces give the label

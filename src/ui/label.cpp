@@ -19,16 +19,10 @@ namespace {
 
 QStringList candidatesFor(std::string_view name)
 {
-    const QString family = toQString(name);
-    if (name == "Comic Sans MS")
-        return { family, QStringLiteral("Comic Neue") };
-    if (name == "Arial")
-        return { family, QStringLiteral("Liberation Sans") };
-    // fontconfig has no alias for it and would fall back to DejaVu Sans, about 10% wider than the
-    // Liberation Sans it stood next to, so case numbers ask for the narrower face first.
-    if (name == "MS Sans Serif")
-        return { family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
-    return { family };
+    QStringList families { toQString(name) };
+    for (const std::string_view standIn : design::standIns(name))
+        families << toQString(standIn);
+    return families;
 }
 
 // The first candidate the machine has, alone: the face Qt settles on anyway after trying the

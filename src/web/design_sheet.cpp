@@ -1,8 +1,8 @@
-// Writes the design for the page at build time: `design_sheet css FILE` the style sheet that places
-// and paints every fixed label, `design_sheet js FILE` the module with the captions, menus and sizes,
-// `design_sheet html FILE TEMPLATE` the page itself with the lobby's markup in it. The page thus
-// draws from the one table the desktop draws from, and its first frame shows the lobby before any
-// script has run.
+// Writes the design for the page at build time: `design_sheet js FILE` the module with the
+// captions, menus and sizes, `design_sheet html FILE TEMPLATE [STYLESHEET...]` the page itself with
+// its style sheets, the design's own (which places and paints every fixed label) and the lobby's
+// markup in it. The page thus draws from the one table the desktop draws from, and its first frame
+// shows the lobby before any script has run or any other file has come.
 #include "board/slots.h"
 #include "design/design.h"
 #include "json.h"
@@ -20,12 +20,21 @@ namespace {
 using namespace zumo;
 using namespace zumo::design;
 
-// The design's family first, where the player's system has it, then the face the page ships: a
-// subset of Debian's metric twin, renamed as the font's licence asks of a modified font.
+std::string quoted(std::string_view family)
+{
+    return family.find(' ') == std::string_view::npos ? std::string(family)
+                                                      : "\"" + std::string(family) + "\"";
+}
+
+// The design's family first, where the player's system has it; then the metric twin the desktop
+// stands in with, which needs no download where it is installed (the page's first frame waits for
+// its faces); last the face the page ships, cut from that twin and renamed as its licence asks of
+// a modified font.
 std::string families(std::string_view name)
 {
-    std::string css = name.find(' ') == std::string_view::npos ? std::string(name)
-                                                               : "\"" + std::string(name) + "\"";
+    std::string css = quoted(name);
+    if (const auto twins = standIns(name); !twins.empty())
+        css += ", " + quoted(twins.front());
     return css + (name == "Comic Sans MS" ? ", \"Zumo Comic\"" : ", \"Zumo Sans\"");
 }
 
@@ -253,17 +262,23 @@ std::optional<std::string> readFile(const char *path)
     return read ? std::optional(text) : std::nullopt;
 }
 
-// The template's one placeholder line takes the lobby; a template without it is a build error,
-// not a page without its lobby.
-std::optional<std::string> page(const std::string &templateText)
+// The template's placeholders each take their part: the style sheets, whole, in the page, so
+// that its first frame waits for no other file, and the lobby. A template without them, or a
+// sheet that would end its style element, is a build error, not a page drawn without them.
+std::optional<std::string> page(std::string html, const std::string &styles)
 {
-    static constexpr std::string_view placeholder = "<!-- lobby -->";
-    const std::size_t at = templateText.find(placeholder);
-    if (at == std::string::npos || templateText.find(placeholder, at + 1) != std::string::npos)
+    const auto fill = [&html](std::string_view placeholder, const std::string &text) {
+        const std::size_t at = html.find(placeholder);
+        if (at == std::string::npos || html.find(placeholder, at + 1) != std::string::npos)
+            return false;
+        html.replace(at, placeholder.size(), text);
+        return true;
+    };
+    if (styles.find("</style") != std::string::npos)
         return std::nullopt;
-    std::string html = templateText;
-    html.replace(at, placeholder.size(), lobbyMarkup());
-    return html;
+    const bool filled = fill("<!-- styles -->", "<style>\n" + styles + "</style>")
+        && fill("<!-- lobby -->", lobbyMarkup());
+    return filled ? std::optional(html) : std::nullopt;
 }
 
 } // namespace
@@ -271,22 +286,37 @@ std::optional<std::string> page(const std::string &templateText)
 int main(int argc, char **argv)
 {
     const std::string_view what = argc >= 3 ? argv[1] : "";
-    if (!((what == "css" || what == "js") && argc == 3) && !(what == "html" && argc == 4)) {
-        std::fputs("usage: design_sheet css|js FILE, or design_sheet html FILE TEMPLATE\n", stderr);
+    if (!(what == "js" && argc == 3) && !(what == "html" && argc >= 4)) {
+        std::fputs("usage: design_sheet js FILE | html FILE TEMPLATE [SHEET...]\n", stderr);
         return 2;
     }
     std::string text;
     if (what == "html") {
+        // The page's own sheets first, in the order given, then the design's, which places and
+        // paints every label over them.
+        std::string styles;
+        for (int i = 4; i < argc; ++i) {
+            const std::optional<std::string> sheetText = readFile(argv[i]);
+            if (!sheetText) {
+                std::fprintf(stderr, "design_sheet: cannot read %s\n", argv[i]);
+                return 1;
+            }
+            styles += *sheetText;
+        }
+        styles += sheet();
         const std::optional<std::string> templateText = readFile(argv[3]);
-        const std::optional<std::string> html = templateText ? page(*templateText) : std::nullopt;
+        const std::optional<std::string> html
+            = templateText ? page(*templateText, styles) : std::nullopt;
         if (!html) {
             std::fprintf(stderr,
-                "design_sheet: %s cannot be read or lacks one \"<!-- lobby -->\"\n", argv[3]);
+                "design_sheet: %s cannot be read, lacks one \"<!-- styles -->\" or one \"<!-- "
+                "lobby -->\", or a sheet holds \"</style\"\n",
+                argv[3]);
             return 1;
         }
         text = *html;
     } else {
-        text = what == "css" ? sheet() : module();
+        text = module();
     }
     std::FILE *out = std::fopen(argv[2], "wb");
     const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
