@@ -80,22 +80,38 @@ async function compare(page, view, desktopPng) {
     return wrong;
 }
 
-test('the page draws the lobby and the board as the desktop does', async () => {
-    const docs = new URL('../../docs/', import.meta.url);
-    const player = await Player.open(browser, '');
-    const { page } = player;
-    await page.evaluate(() => document.fonts.ready);
-    assert.deepEqual(await compare(page, 'lobby', await readFile(new URL('lobby.png', docs))), []);
-    // The check itself: a label 2 px out of place is caught.
-    await page.locator('#lobby .lblNew').evaluate((e) => { e.style.translate = '2px 0'; });
-    assert.equal((await compare(page, 'lobby', await readFile(new URL('lobby.png', docs)))).length, 1);
+// A system with neither the design's faces nor their twins, as a phone may be: each label asks
+// for the face the page ships alone.
+async function shippedFacesOnly(context, url) {
+    await context.route(url, async (route) => {
+        const response = await route.fetch();
+        const body = (await response.text()).replace(/font-family: [^;]*("Zumo (?:Comic|Sans)");/g, 'font-family: $1;');
+        await route.fulfill({ response, body });
+    });
+}
 
-    // The board as scripts/take-screenshots leaves it: case 13 chosen, two stages refused, two of
-    // the third's cases opened.
-    await page.locator('#lobby .lblNew').click();
-    for (const c of [13, 1, 7, 19, 25, 4, 10, 'no', 2, 16, 22, 8, 12, 'no', 5, 21])
-        await page.locator(c === 'no' ? '#box-no' : `#case-${c}`).click();
-    await page.mouse.move(0, 0);
-    assert.deepEqual(await compare(page, 'board', await readFile(new URL('board.png', docs))), []);
-    await player.close();
-});
+for (const [faces, prepare] of [["the system's faces", null], ['the faces the page ships', shippedFacesOnly]]) {
+    test(`the page draws the lobby and the board as the desktop does, in ${faces}`, async () => {
+        const docs = new URL('../../docs/', import.meta.url);
+        const player = await Player.open(browser, '', {}, prepare);
+        const { page } = player;
+        await page.evaluate(() => document.fonts.ready);
+        const fetched = () => page.evaluate(() => [...document.fonts].filter((f) => f.status === 'loaded')
+            .map((f) => `${f.family} ${f.weight}`).sort());
+        assert.deepEqual(await fetched(), prepare ? ['Zumo Comic 700', 'Zumo Sans 700'] : []);
+        assert.deepEqual(await compare(page, 'lobby', await readFile(new URL('lobby.png', docs))), []);
+        // The check itself: a label 2 px out of place is caught.
+        await page.locator('#lobby .lblNew').evaluate((e) => { e.style.translate = '2px 0'; });
+        assert.equal((await compare(page, 'lobby', await readFile(new URL('lobby.png', docs)))).length, 1);
+
+        // The board as scripts/take-screenshots leaves it: case 13 chosen, two stages refused, two
+        // of the third's cases opened.
+        await page.locator('#lobby .lblNew').click();
+        for (const c of [13, 1, 7, 19, 25, 4, 10, 'no', 2, 16, 22, 8, 12, 'no', 5, 21])
+            await page.locator(c === 'no' ? '#box-no' : `#case-${c}`).click();
+        await page.mouse.move(0, 0);
+        assert.deepEqual(await compare(page, 'board', await readFile(new URL('board.png', docs))), []);
+        assert.deepEqual(player.errors, []);
+        await player.close();
+    });
+}

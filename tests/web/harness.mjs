@@ -43,10 +43,12 @@ function listen() {
 }
 
 export class Player {
-    static async open(browser, query = '', options = {}) {
+    // prepare(context, url), if given, runs before the page is opened: a route of its own, say.
+    static async open(browser, query = '', options = {}, prepare = null) {
         const server = await serve(site);
         const context = await browser.newContext(options);
         await context.addInitScript(listen);
+        if (prepare) await prepare(context, server.url);
         const page = await context.newPage();
         const player = new Player(server, context, page, await context.newCDPSession(page));
         page.on('pageerror', (e) => player.errors.push(String(e)));
