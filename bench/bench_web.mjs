@@ -2,7 +2,7 @@
 // figure beside a floor measured in the same run (a page of one word, a button), then the site's
 // weight and Lighthouse's scores.   usage: node bench/bench_web.mjs [SITE]   (default build/web)
 import { execFile } from 'node:child_process';
-import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { cpus, loadavg, tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { promisify } from 'node:util';
@@ -110,24 +110,33 @@ async function lighthouse(url) {
 
 const floorFolder = await mkdtemp(join(tmpdir(), 'zumo-floor-'));
 await writeFile(join(floorFolder, 'index.html'), floorPage);
-const servers = { floor: await serve(floorFolder), game: await serve(site) };
+// The site as a system with neither the design's faces nor their twins meets it (a phone, say):
+// each label asks for the face the page ships alone, which is then fetched before the first frame.
+const shippedFolder = await mkdtemp(join(tmpdir(), 'zumo-shipped-'));
+await cp(site, shippedFolder, { recursive: true });
+const html = await readFile(join(site, 'index.html'), 'utf8');
+await writeFile(join(shippedFolder, 'index.html'),
+    html.replace(/font-family: [^;]*("Zumo (?:Comic|Sans)");/g, 'font-family: $1;'));
+const servers = { floor: await serve(floorFolder), game: await serve(site), shipped: await serve(shippedFolder) };
 const browser = await launch();
-const results = { floor: [], game: [] };
+const results = { floor: [], game: [], shipped: [] };
 const loadBefore = loadavg()[0].toFixed(2);
 await measure(browser, servers.game.url, 'game'); // warm-up: the disk cache and the first compile
 for (let i = 0; i < Runs; ++i)
-    for (const kind of i % 2 ? ['game', 'floor'] : ['floor', 'game'])
-        results[kind].push(await measure(browser, servers[kind].url, kind));
+    for (const kind of i % 2 ? ['shipped', 'game', 'floor'] : ['floor', 'game', 'shipped'])
+        results[kind].push(await measure(browser, servers[kind].url, kind === 'floor' ? 'floor' : 'game'));
 await browser.close();
 
 console.log(`${Runs} runs of each, alternating, after one warm-up run; headless Chromium ` +
     `${browser.version()}; ${cpus().length} cores, ${cpus()[0].model}; load average ${loadBefore} ` +
     `before, ${loadavg()[0].toFixed(2)} after. Each cell: min / **median** / max; targets on the median.\n`);
 console.log('| figure | floor | page | page vs floor | target | met |\n|---|---|---|---|---|---|');
-const first = Object.fromEntries(['floor', 'game'].map((k) => [k, stats(results[k].map((r) => r.firstFrame))]));
-const ratio = first.game.median / first.floor.median;
-row('web: navigation → lobby\'s first frame, fonts loaded (ms)', cell(first.floor), cell(first.game),
-    `${ratio.toFixed(2)}x`, '≤ 1.2x', ratio <= 1.2 ? 'yes' : '**no**');
+const first = Object.fromEntries(['floor', 'game', 'shipped'].map((k) => [k, stats(results[k].map((r) => r.firstFrame))]));
+for (const [kind, faces] of [['game', 'in the system\'s faces'], ['shipped', 'in the faces the page ships, fetched']]) {
+    const ratio = first[kind].median / first.floor.median;
+    row(`web: navigation → lobby's first frame, ${faces} (ms)`, cell(first.floor), cell(first[kind]),
+        `${ratio.toFixed(2)}x`, '≤ 1.2x', ratio <= 1.2 ? 'yes' : '**no**');
+}
 const press = Object.fromEntries(['floor', 'game'].map((k) => [k, stats(results[k].flatMap((r) => r.presses))]));
 row(`web: case press → next frame (ms, ${Presses} a run)`, cell(press.floor, 2), cell(press.game, 2),
     `${(press.game.median - press.floor.median).toFixed(2)} ms more`, `≤ ${Frame.toFixed(1)} ms`,
@@ -144,3 +153,4 @@ console.log(`\nHeaviest gzipped: ${heaviest.join(', ')}.`);
 console.log(`Lighthouse over the lobby: ${await lighthouse(servers.game.url)}.`);
 await Promise.all(Object.values(servers).map((s) => s.close()));
 await rm(floorFolder, { recursive: true });
+await rm(shippedFolder, { recursive: true });
