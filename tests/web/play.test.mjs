@@ -11,8 +11,9 @@ const browser = await launch();
 after(() => browser.close());
 
 const dollars = (a) => Number(a.replace(/[$,]/g, ''));
+// The first list in the text: two presses in one frame are said together, in one change.
 const amounts = (text) => {
-    const [, count, listed] = text.match(/(\d+) cases? remains?, holding (.*)\.$/m);
+    const [, count, listed] = text.match(/(\d+) cases? remains?, holding (.*?)\.(?:\s|$)/);
     const list = listed.match(new RegExp(AMOUNT, 'g'));
     assert.equal(list.length, Number(count), text);
     return list;
