@@ -58,6 +58,12 @@ async function atScale1(page, view) {
     const [width, height, bar] = await page.locator(`#${view}`).evaluate((v) => [v.querySelector('.client').offsetWidth,
         v.querySelector('.client').offsetHeight, v.querySelector('.menubar').offsetHeight]);
     await page.setViewportSize({ width, height: height + bar });
+    // The page refits on the resize event, which comes with a later frame than the new size; what
+    // it never reaches, compare() reports.
+    await page.waitForFunction((v) => {
+        const client = document.querySelector(`#${v} .client`);
+        return client.getBoundingClientRect().width === client.offsetWidth;
+    }, view, { timeout: 5000 }).catch(() => {});
 }
 
 async function compare(page, view, desktopPng) {
