@@ -24,10 +24,10 @@ chown -R "$owner:$owner" "$checkout"
 for dir in bin sbin lib lib64; do ln -s "usr/$dir" "$root/$dir"; done
 touch "$root/.made-by-in-debian-13" "$root/.complete"
 # git reads a checkout of someone else's as root only for sudo's caller.
-step() {
+step() { # from=CHECKOUT to run it for another checkout than the owner's
     ZUMO_DEBIAN_13_ROOT=$root SUDO_UID=$owner SUDO_GID=$owner unshare --mount --propagation private bash -c '
         mount --bind /usr "$1/usr" && mount -o remount,bind,ro "$1/usr" && shift && exec "$@"' \
-        step "$root" "$checkout/scripts/in-debian-13" "$@" >"$scratch/said" 2>&1
+        step "$root" "${from:-$checkout}/scripts/in-debian-13" "$@" >"$scratch/said" 2>&1
 }
 listing() { find "$checkout/build" "$scratch/outside" -printf '%p %U:%G %s %l\n' | sort; }
 
@@ -40,6 +40,13 @@ step --out 'build/windows/*.exe' --out build/web/ sh -c 'mkdir -p build/windows 
 (cd "$checkout" && setpriv --reuid="$owner" --regid="$owner" --clear-groups env HOME="$scratch" \
     cmake --preset debug >"$scratch/said" 2>&1) || fail "cmake as the owner: $(tail "$scratch/said")"
 echo "ok: the owner's checkout, build/ and all, and cmake configures in it"
+
+# Another checkout, its files no newer than the build trees the first left in the root, builds
+# afresh: a build of the first would pass for its own.
+cp -a "$checkout" "$scratch/another"
+from=$scratch/another step sh -c 'test ! -e build/web/assets/game.wasm' ||
+    fail "another checkout found the first one's build: $(cat "$scratch/said")"
+echo "ok: another checkout starts without the first one's build trees"
 
 ln -s "$scratch/outside" "$checkout/build/elsewhere"
 refused() { # SAYS ARGUMENTS...: the step fails, saying SAYS, and changes nothing outside the root
