@@ -52,6 +52,9 @@ export class Player {
         const page = await context.newPage();
         const player = new Player(server, context, page, await context.newCDPSession(page));
         page.on('pageerror', (e) => player.errors.push(String(e)));
+        // Nothing the page or its service worker asks for may leave the site.
+        context.on('request', (r) => r.url().startsWith(server.url) || r.url().startsWith('data:')
+            || player.errors.push(`a request left the site: ${r.url()}`));
         await page.goto(server.url + query);
         await player.ready();
         return player;
