@@ -26,6 +26,10 @@ function probe(kind) {
         else requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
+    // The lobby answers a press once the logic has given its commands their sizes.
+    const answers = kind === 'floor' ? shown : () => document.querySelector('#lobby .lblNew')?.style.fontSize;
+    const wait = () => (answers() ? (window.__answers = performance.now()) : requestAnimationFrame(wait));
+    requestAnimationFrame(wait);
     window.__presses = [];
     addEventListener('pointerdown', (e) => {
         const down = e.timeStamp;
@@ -60,13 +64,13 @@ async function measure(browser, url, kind) {
     await context.addInitScript(probe, kind);
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.__firstFrame !== undefined);
-    const firstFrame = await page.evaluate(() => window.__firstFrame);
+    await page.waitForFunction(() => window.__firstFrame !== undefined && window.__answers !== undefined);
+    const [firstFrame, answers] = await page.evaluate(() => [window.__firstFrame, window.__answers]);
     await pages[kind].press(page);
     await page.waitForFunction((n) => window.__presses.length >= n, Presses);
     const presses = await page.evaluate(() => window.__presses);
     await context.close();
-    return { firstFrame, presses };
+    return { firstFrame, answers, presses };
 }
 
 const stats = (values) => {
@@ -137,6 +141,9 @@ for (const [kind, faces] of [['game', 'in the system\'s faces'], ['shipped', 'in
     row(`web: navigation → lobby's first frame, ${faces} (ms)`, cell(first.floor), cell(first[kind]),
         `${ratio.toFixed(2)}x`, '≤ 1.2x', ratio <= 1.2 ? 'yes' : '**no**');
 }
+const answers = Object.fromEntries(['floor', 'game'].map((k) => [k, stats(results[k].map((r) => r.answers))]));
+row('web: navigation → the lobby answers a press, in the system\'s faces (ms)', cell(answers.floor), cell(answers.game),
+    `${(answers.game.median / answers.floor.median).toFixed(2)}x`, '—', 'yes');
 const press = Object.fromEntries(['floor', 'game'].map((k) => [k, stats(results[k].flatMap((r) => r.presses))]));
 row(`web: case press → next frame (ms, ${Presses} a run)`, cell(press.floor, 2), cell(press.game, 2),
     `${(press.game.median - press.floor.median).toFixed(2)} ms more`, `≤ ${Frame.toFixed(1)} ms`,
